@@ -1,0 +1,9 @@
+#include "common/Komunikaty.h"
+
+namespace merkat {
+
+QString TekstBledu(const QString& tekst, const QString& numer) {
+    return tekst + QLatin1Char('\r') + QStringLiteral("Numer błędu: ") + numer;
+}
+
+} // namespace merkat

@@ -1,0 +1,249 @@
+#include "common/Liczby.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace merkat {
+namespace {
+
+// A finite non-negative real as decimal digits d1 d2 ... with value 0.d1d2... x 10^wykladnik.
+struct TCyfry {
+    std::string cyfry;
+    int wykladnik = 0;
+};
+
+// 18 significant digits, correctly rounded: the working precision from which the program's
+// number texts are rounded once more.
+TCyfry CyfryRozwiniecia(double modul) {
+    char bufor[40];
+    std::snprintf(bufor, sizeof bufor, "%.17e", modul);
+    const std::string s(bufor);
+    TCyfry w;
+    w.cyfry = s.substr(0, 1) + s.substr(2, 17);
+    w.wykladnik = std::stoi(s.substr(s.find('e') + 1)) + 1;
+    return w;
+}
+
+// Rounds half away from zero to `ile` digits; the result may gain a leading digit.
+TCyfry Zaokraglij(TCyfry c, int ile) {
+    if (ile < 0) {
+        return {"", c.wykladnik};
+    }
+    if (ile >= static_cast<int>(c.cyfry.size())) {
+        return c;
+    }
+    const bool wGore = c.cyfry[static_cast<std::size_t>(ile)] >= '5';
+    c.cyfry.resize(static_cast<std::size_t>(ile));
+    if (wGore) {
+        int i = ile - 1;
+        while (i >= 0 && c.cyfry[static_cast<std::size_t>(i)] == '9') {
+            c.cyfry[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++c.cyfry[static_cast<std::size_t>(i)];
+        } else {
+            c.cyfry.insert(c.cyfry.begin(), '1');
+            c.cyfry.pop_back();
+            ++c.wykladnik;
+            if (ile == 0) {
+                c.cyfry = "1";
+            }
+        }
+    }
+    return c;
+}
+
+bool SameZera(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+
+QString Pogrupuj(const std::string& calkowite) {
+    QString w;
+    const int n = static_cast<int>(calkowite.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            w += QLatin1Char(' ');
+        }
+        w += QLatin1Char(calkowite[static_cast<std::size_t>(i)]);
+    }
+    return w;
+}
+
+// Lays significant digits out in the general format.
+QString UlozOgolnie(bool ujemna, std::string cyfry, int wykladnik, int precyzja) {
+    while (cyfry.size() > 1 && cyfry.back() == '0') {
+        cyfry.pop_back();
+    }
+    if (cyfry.empty() || SameZera(cyfry)) {
+        return QStringLiteral("0");
+    }
+    std::string w = ujemna ? "-" : "";
+    const int n = static_cast<int>(cyfry.size());
+    if (wykladnik > precyzja || wykladnik < -4) {
+        w += cyfry[0];
+        if (n > 1) {
+            w += ',' + cyfry.substr(1);
+        }
+        w += 'E' + std::to_string(wykladnik - 1);
+    } else if (wykladnik <= 0) {
+        w += "0," + std::string(static_cast<std::size_t>(-wykladnik), '0') + cyfry;
+    } else if (wykladnik >= n) {
+        w += cyfry + std::string(static_cast<std::size_t>(wykladnik - n), '0');
+    } else {
+        w += cyfry.substr(0, static_cast<std::size_t>(wykladnik)) + ',' +
+             cyfry.substr(static_cast<std::size_t>(wykladnik));
+    }
+    return QString::fromLatin1(w.c_str());
+}
+
+bool ZnakiLiczby(const std::string& s) {
+    // [+-]? digits* (, digits*)? ([eE] [+-]? digits+)?  with at least one mantissa digit
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    std::size_t cyfrMantysy = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+        ++cyfrMantysy;
+    }
+    if (i < s.size() && s[i] == ',') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            ++cyfrMantysy;
+        }
+    }
+    if (cyfrMantysy == 0) {
+        return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        std::size_t cyfrWykladnika = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            ++cyfrWykladnika;
+        }
+        if (cyfrWykladnika == 0) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+QString FormatKwoty(double wartosc) {
+    if (!std::isfinite(wartosc)) {
+        return {};
+    }
+    TCyfry c = CyfryRozwiniecia(std::fabs(wartosc));
+    if (wartosc == 0.0) {
+        c = {"0", 1};
+    }
+    const int ile = std::min(16, c.wykladnik + 2);
+    c = Zaokraglij(c, ile);
+    // Whole digits and two decimals, padded with zeros where the rounding stopped early.
+    std::string calkowite;
+    std::string ulamek;
+    const int n = static_cast<int>(c.cyfry.size());
+    auto cyfra = [&](int i) { return (i >= 0 && i < n) ? c.cyfry[static_cast<std::size_t>(i)] : '0'; };
+    for (int i = 0; i < c.wykladnik; ++i) {
+        calkowite += cyfra(i);
+    }
+    if (calkowite.empty()) {
+        calkowite = "0";
+    }
+    for (int i = c.wykladnik; i < c.wykladnik + 2; ++i) {
+        ulamek += cyfra(i);
+    }
+    const bool zero = SameZera(calkowite) && SameZera(ulamek);
+    QString w = (wartosc < 0 && !zero) ? QStringLiteral("-") : QString();
+    w += Pogrupuj(calkowite);
+    w += QLatin1Char(',');
+    w += QString::fromLatin1(ulamek.c_str());
+    return w;
+}
+
+QString UsunSpacje(const QString& tekst) {
+    QString w = tekst;
+    w.remove(QLatin1Char(' '));
+    return w;
+}
+
+QString LiczbaOgolna(double wartosc, int precyzja) {
+    if (std::isnan(wartosc)) {
+        return QStringLiteral("NAN");
+    }
+    if (std::isinf(wartosc)) {
+        return wartosc < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    }
+    if (wartosc == 0.0) {
+        return QStringLiteral("0");
+    }
+    const TCyfry c = Zaokraglij(CyfryRozwiniecia(std::fabs(wartosc)), precyzja);
+    return UlozOgolnie(wartosc < 0, c.cyfry, c.wykladnik, precyzja);
+}
+
+QString LiczbaNajkrotsza(double wartosc) {
+    if (!std::isfinite(wartosc) || wartosc == 0.0) {
+        return LiczbaOgolna(wartosc);
+    }
+    char bufor[64];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc), std::chars_format::scientific);
+    const std::string s(bufor, wynik.ptr);
+    const std::size_t e = s.find('e');
+    std::string cyfry = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : std::string());
+    const int wykladnik = std::stoi(s.substr(e + 1)) + 1;
+    return UlozOgolnie(wartosc < 0, cyfry, wykladnik, 17);
+}
+
+bool CzytajLiczbe(const QString& tekst, double& wartosc) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || t.size() > 400) {
+        return false;
+    }
+    std::string s = t.toStdString();
+    if (!ZnakiLiczby(s)) {
+        return false;
+    }
+    for (char& z : s) {
+        if (z == ',') {
+            z = '.';
+        }
+    }
+    const char* poczatek = s.data();
+    if (*poczatek == '+') {
+        ++poczatek;
+    }
+    double w = 0;
+    const auto wynik = std::from_chars(poczatek, s.data() + s.size(), w);
+    if (wynik.ec != std::errc() || wynik.ptr != s.data() + s.size()) {
+        return false;
+    }
+    wartosc = w;
+    return true;
+}
+
+bool CzytajKwote(const QString& tekst, double& wartosc) { return CzytajLiczbe(UsunSpacje(tekst), wartosc); }
+
+int IndeksTypu(const QString& litera) {
+    if (litera == QLatin1String("O")) {
+        return 1;
+    }
+    if (litera == QLatin1String("F")) {
+        return 2;
+    }
+    if (litera == QLatin1String("W")) {
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace merkat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+// File helpers shared by every reader and writer of the program's data files.
+namespace merkat {
+
+// An input/output failure that ends an operation and reaches its caller (the design's
+// "input/output error"); the message names the file.
+class TBladWeWy : public std::runtime_error {
+public:
+    explicit TBladWeWy(const QString& tekst) : std::runtime_error(tekst.toStdString()) {}
+    QString Tekst() const { return QString::fromStdString(what()); }
+};
+
+// A name that came from outside (a file, a package, a user) may become part of a path only when it
+// is a plain file name: not empty, no '/' or '\', not "." or "..", no NUL.
+bool ZwyklaNazwaPliku(const QString& nazwa);
+
+// Looks `nazwa` up in `katalog` without regard to letter case; the exact spelling wins when it
+// exists. Returns the full path of the entry found, or an empty text.
+QString ZnajdzBezWielkosciLiter(const QString& katalog, const QString& nazwa);
+
+// Reads a whole file; throws TBladWeWy when it cannot be opened or read, or is larger than
+// `maksBajtow`.
+QByteArray CzytajCalyPlik(const QString& sciezka, qint64 maksBajtow = qint64(1) << 31);
+
+// Writes the file atomically: a crash or a full disk leaves either the old file or the new one.
+// Throws TBladWeWy on failure (the old file is then untouched).
+void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane);
+
+} // namespace merkat
