@@ -1,1 +1,109 @@
-int main(){}
+// merkat-cli: the program's core from the command line.
+
+#include "cli/Cli.h"
+#include "common/NumeryBledow.h"
+#include "common/Pliki.h"
+#include "shell/KatalogProgramu.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+using namespace merkat;
+using namespace merkat::cli;
+
+namespace {
+
+void Pomoc(QTextStream& out) {
+    out << "usage: merkat-cli [--root DIR] [--yes] COMMAND ...\n"
+           "       merkat-cli COMMAND --help\n\n"
+           "  --root DIR   the program root (default: $MERKAT_HOME, the executable's folder when it\n"
+           "               holds dane/, else the per-user data folder)\n"
+           "  --yes        answer every question yes (default: no)\n\ncommands:\n";
+    for (const TPolecenie& p : Polecenia()) {
+        out << "  " << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) << "\n";
+    }
+}
+
+void PomocPolecenia(QTextStream& out, const TPolecenie& p) {
+    out << "usage: merkat-cli [--root DIR] [--yes] "
+        << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n       merkat-cli ... "))
+        << "\n\n" << QString::fromUtf8(p.opis) << "\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
+    QCoreApplication::setApplicationName(QStringLiteral("MK"));
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    QTextStream err(stderr);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList argumenty = QCoreApplication::arguments().mid(1);
+    QString root;
+    bool tak = false;
+    try {
+        // Global options stand before the command.
+        while (!argumenty.isEmpty() && argumenty.first().startsWith(QStringLiteral("--"))) {
+            const QString o = argumenty.takeFirst();
+            if (o == QLatin1String("--root") && !argumenty.isEmpty()) {
+                root = argumenty.takeFirst();
+            } else if (o == QLatin1String("--yes")) {
+                tak = true;
+            } else if (o == QLatin1String("--help")) {
+                Pomoc(out);
+                return WyjscieOk;
+            } else {
+                throw TBladUzycia{QStringLiteral("nieznana opcja %1").arg(o)};
+            }
+        }
+    } catch (const TBladUzycia& b) {
+        err << "merkat-cli: " << b.tekst << "\n";
+        Pomoc(err);
+        return WyjscieUzycie;
+    }
+    if (argumenty.isEmpty()) {
+        Pomoc(err);
+        return WyjscieUzycie;
+    }
+    const QString nazwa = argumenty.takeFirst();
+    const TPolecenie* polecenie = nullptr;
+    for (const TPolecenie& p : Polecenia()) {
+        if (nazwa == QString::fromUtf8(p.nazwa)) {
+            polecenie = &p;
+        }
+    }
+    if (polecenie == nullptr) {
+        err << "merkat-cli: nieznane polecenie " << nazwa << "\n";
+        Pomoc(err);
+        return WyjscieUzycie;
+    }
+    if (argumenty.contains(QStringLiteral("--help"))) {
+        PomocPolecenia(out, *polecenie);
+        return WyjscieOk;
+    }
+
+    TKomunikatyKonsoli komunikaty(tak);
+    TKontekst kontekst{root.isEmpty() ? UstalKatalogProgramu(QCoreApplication::applicationDirPath()) : root,
+                       komunikaty, out};
+    try {
+        const int wynik = polecenie->uruchom(kontekst, argumenty);
+        out.flush();
+        return wynik;
+    } catch (const TBladUzycia& b) {
+        out.flush();
+        err << "merkat-cli " << nazwa << ": " << b.tekst << "\n";
+        PomocPolecenia(err, *polecenie);
+        return WyjscieUzycie;
+    } catch (const std::exception& e) {
+        // What no operation handled: the application-wide handler's report.
+        out.flush();
+        komunikaty.PokazBlad(TekstBleduWewnetrznego(QString::fromUtf8(e.what())), QStringLiteral("MK001"));
+        return WyjscieBlad;
+    }
+}

@@ -1,0 +1,41 @@
+#include "cli/Cli.h"
+#include "common/Liczby.h"
+#include "fees/Prowizja.h"
+
+#include <cstdio>
+
+namespace merkat::cli {
+
+int PolecenieCommission(TKontekst& k, const QStringList& argumenty) {
+    QStringList a = argumenty;
+    const QString tabela = WezOpcje(a, QStringLiteral("--table"));
+    const QString liniowa = WezOpcje(a, QStringLiteral("--linear"));
+    const QString rodzaj = WezOpcje(a, QStringLiteral("--kind"));
+    if (tabela.isEmpty() == liniowa.isEmpty()) {
+        throw TBladUzycia{QStringLiteral("podaj --table albo --linear")};
+    }
+    static const QStringList Rodzaje = {QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("F"),
+                                        QStringLiteral("W")};
+    if (!Rodzaje.contains(rodzaj)) {
+        throw TBladUzycia{QStringLiteral("--kind musi być A, O, F albo W")};
+    }
+    if (a.isEmpty()) {
+        throw TBladUzycia{QStringLiteral("brak kwot")};
+    }
+    const int typ = IndeksTypu(rodzaj);
+    TProwizja p;
+    if (!liniowa.isEmpty()) {
+        p.UstawLiniowa(LiczbaArgumentu(liniowa));
+    } else {
+        p.PlikTabeli = tabela;
+        p.WczytajPlik(typ, true, k.Komunikaty);
+    }
+    for (const QString& kwota : a) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.17g", p.Oblicz(typ, LiczbaArgumentu(kwota)));
+        k.Wyjscie << kwota << '\t' << b << '\n';
+    }
+    return WyjscieOk;
+}
+
+} // namespace merkat::cli

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/Bajty.h"
+#include "common/KrotkiNapis.h"
+
+#include <cstdint>
+
+// Records of the quote database files in dane/kursy/. Each is encoded field by field at its
+// offsets; bytes the program does not use are kept as read.
+namespace merkat {
+
+// wgpw.dat: one closing price of one security on one day.
+struct TKursBazy {
+    static constexpr std::size_t Rozmiar = 40;
+
+    TNapis16 Nazwa;
+    double Data = 0;
+    double Kurs = 0;
+    std::uint8_t Typ = 'A'; // kind letter 'A', 'O', 'F', 'W'
+    TBajty<7> NieUzywane{};
+
+    static TKursBazy Czytaj(const std::uint8_t* zrodlo);
+    void Pisz(std::uint8_t* cel) const;
+};
+
+// wgpw_all.dat and the companies' .kur files: the full quote of one day.
+struct TKursPelny {
+    static constexpr std::size_t Rozmiar = 96;
+
+    TNapis16 Nazwa;
+    double Data = 0;
+    double Wolumen = 0;
+    double Otwarcie = 0;
+    double Maksimum = 0;
+    double Minimum = 0;
+    double Zamkniecie = 0;
+    double KopiaZamkniecia = 0;
+    TBajty<8> NieUzywane1{};
+    double KopiaWolumenu = 0;
+    std::int32_t Zero = 0;
+    std::uint8_t Typ = 'A';
+    std::uint8_t KopiaTypu = 'A'; // the copy the range limiting reads
+    TBajty<2> NieUzywane2{};
+
+    static TKursPelny Czytaj(const std::uint8_t* zrodlo);
+    void Pisz(std::uint8_t* cel) const;
+};
+
+// A day file yyyymmdd.dat of an update package: one security's quote of that day.
+struct TKursDzienny {
+    static constexpr std::size_t Rozmiar = 88;
+
+    TNapis16 Nazwa;
+    double Otwarcie = 0;
+    double Maksimum = 0;
+    double Minimum = 0;
+    double Zamkniecie = 0;
+    double Wolumen = 0;
+    TBajty<24> Dodatkowe{}; // three further reals the program does not use
+    std::uint8_t Typ = 'A';
+    TBajty<7> NieUzywane{};
+
+    static TKursDzienny Czytaj(const std::uint8_t* zrodlo);
+    void Pisz(std::uint8_t* cel) const;
+};
+
+// odsetki.obl: accrued interest of one bond on one day.
+struct TOdsetkiObl {
+    static constexpr std::size_t Rozmiar = 40;
+
+    TNapis16 Nazwa;
+    double Wartosc = 0;
+    std::uint16_t Nominal = 0;
+    TBajty<6> NieUzywane1{};
+    std::int32_t Dzien = 0;
+    TBajty<4> NieUzywane2{};
+
+    static TOdsetkiObl Czytaj(const std::uint8_t* zrodlo);
+    void Pisz(std::uint8_t* cel) const;
+};
+
+} // namespace merkat
