@@ -2,7 +2,9 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <charconv>
 #include <cstdio>
 
@@ -72,18 +74,41 @@ double LiczbaArgumentu(const QString& tekst) {
     return w;
 }
 
-std::span<const TPolecenie> Polecenia() {
-    static const std::array Lista = {
-        TPolecenie{"portfolio",
-                   "portfolio dump FILE.prt\n"
-                   "portfolio resave IN.prt OUT.prt\n"
-                   "portfolio header FILE.prt [--rtf OUT.rtf]",
-                   "dump: the file as JSON; resave: load and save again; header: the header report",
-                   PoleceniePortfolio},
-        TPolecenie{"commission", "commission (--table FILE.prw | --linear RATE) --kind A|O|F|W AMOUNT...",
-                   "the commission of each amount (contracts for F): AMOUNT<TAB>commission", PolecenieCommission},
-    };
-    return Lista;
+namespace {
+std::vector<TPolecenie>& Rejestr() {
+    static std::vector<TPolecenie> rejestr;
+    return rejestr;
+}
+} // namespace
+
+bool RejestrujPolecenia(std::initializer_list<TPolecenie> polecenia) {
+    for (const TPolecenie& p : polecenia) {
+        Rejestr().push_back(p);
+    }
+    return true;
+}
+
+std::vector<TPolecenie> Polecenia() {
+    std::vector<TPolecenie> w = Rejestr();
+    std::sort(w.begin(), w.end(), [](const TPolecenie& a, const TPolecenie& b) { return std::strcmp(a.nazwa, b.nazwa) < 0; });
+    return w;
+}
+
+const TPolecenie* ZnajdzPolecenie(QStringList& argumenty) {
+    const TPolecenie* znalezione = nullptr;
+    int slow = 0;
+    for (const TPolecenie& p : Rejestr()) {
+        const QStringList czesci = QString::fromUtf8(p.nazwa).split(QLatin1Char(' '));
+        if (czesci.size() > argumenty.size() || czesci.size() <= slow) {
+            continue;
+        }
+        if (argumenty.mid(0, czesci.size()) == czesci) {
+            znalezione = &p;
+            slow = static_cast<int>(czesci.size());
+        }
+    }
+    argumenty.remove(0, slow);
+    return znalezione;
 }
 
 } // namespace merkat::cli

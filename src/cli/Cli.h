@@ -7,7 +7,8 @@
 #include <QTextStream>
 
 #include <functional>
-#include <span>
+#include <initializer_list>
+#include <vector>
 
 namespace merkat::cli {
 
@@ -43,6 +44,7 @@ struct TBladUzycia {
     QString tekst;
 };
 
+// A command: its name is one word ("commission") or a command and a subcommand ("quotes stats").
 struct TPolecenie {
     const char* nazwa;
     const char* skladnia; // one or more usage lines
@@ -50,8 +52,13 @@ struct TPolecenie {
     std::function<int(TKontekst&, const QStringList&)> uruchom;
 };
 
-// Every command of merkat-cli, in the order --help lists them.
-std::span<const TPolecenie> Polecenia();
+// Each subsystem's command file registers its commands at start-up:
+//   const bool zarejestrowane = RejestrujPolecenia({{"quotes stats", "...", "...", QuotesStats}});
+bool RejestrujPolecenia(std::initializer_list<TPolecenie> polecenia);
+// Every registered command, by name.
+std::vector<TPolecenie> Polecenia();
+// The command named by the first one or two arguments (the longer name wins); they are removed.
+const TPolecenie* ZnajdzPolecenie(QStringList& argumenty);
 
 // Removes "--name VALUE" from the arguments; empty when absent. Throws TBladUzycia when the
 // value is missing.
@@ -59,9 +66,5 @@ QString WezOpcje(QStringList& argumenty, const QString& nazwa);
 bool WezFlage(QStringList& argumenty, const QString& nazwa);
 // Reads a number with '.' or ',' as the decimal separator; throws TBladUzycia.
 double LiczbaArgumentu(const QString& tekst);
-
-// Commands of the subsystems, each in its own file.
-int PoleceniePortfolio(TKontekst& k, const QStringList& argumenty);
-int PolecenieCommission(TKontekst& k, const QStringList& argumenty);
 
 } // namespace merkat::cli

@@ -5,8 +5,9 @@
 #include <cstdio>
 
 namespace merkat::cli {
+namespace {
 
-int PolecenieCommission(TKontekst& k, const QStringList& argumenty) {
+int Commission(TKontekst& k, const QStringList& argumenty) {
     QStringList a = argumenty;
     const QString tabela = WezOpcje(a, QStringLiteral("--table"));
     const QString liniowa = WezOpcje(a, QStringLiteral("--linear"));
@@ -38,4 +39,10 @@ int PolecenieCommission(TKontekst& k, const QStringList& argumenty) {
     return WyjscieOk;
 }
 
+const bool zarejestrowane = RejestrujPolecenia({
+    {"commission", "commission (--table FILE.prw | --linear RATE) --kind A|O|F|W AMOUNT...",
+     "The commission of each amount (the number of contracts for F): AMOUNT<TAB>commission.", Commission},
+});
+
+} // namespace
 } // namespace merkat::cli

@@ -81,59 +81,65 @@ QStringList Pozycyjne(const QStringList& a, int ile) {
     return a;
 }
 
-} // namespace
-
-int PoleceniePortfolio(TKontekst& k, const QStringList& argumenty) {
-    QStringList a = argumenty;
-    if (a.isEmpty()) {
-        throw TBladUzycia{QStringLiteral("brak podpolecenia")};
-    }
-    const QString pod = a.takeFirst();
+int PortfolioDump(TKontekst& k, const QStringList& a) {
+    const QStringList pl = Pozycyjne(a, 1);
     TPlikPortfela p(k.Komunikaty);
-    if (pod == QLatin1String("dump")) {
-        const QStringList pl = Pozycyjne(a, 1);
-        if (!Wczytaj(k, p, pl[0])) {
-            return WyjscieBlad;
-        }
-        TJson j;
-        j.Obiekt();
-        DumpNaglowka(j, p);
-        j.Tablica(QStringLiteral("TOpPap"));
-        for (const TOpPap& r : p.PosPapiery.Rekordy()) {
-            DumpOpPap(j, r);
-        }
-        j.KoniecTablicy();
-        j.Tablica(QStringLiteral("TOpFin"));
-        for (const TOpFin& r : p.OperacjeFin.Rekordy()) {
-            DumpOpFin(j, r);
-        }
-        j.KoniecTablicy();
-        j.KoniecObiektu();
-        k.Wyjscie << j.Wynik();
-        return WyjscieOk;
+    if (!Wczytaj(k, p, pl[0])) {
+        return WyjscieBlad;
     }
-    if (pod == QLatin1String("resave")) {
-        const QStringList pl = Pozycyjne(a, 2);
-        if (!Wczytaj(k, p, pl[0])) {
-            return WyjscieBlad;
-        }
-        return p.Zapisz(pl[1]) ? WyjscieOk : WyjscieBlad;
+    TJson j;
+    j.Obiekt();
+    DumpNaglowka(j, p);
+    j.Tablica(QStringLiteral("TOpPap"));
+    for (const TOpPap& r : p.PosPapiery.Rekordy()) {
+        DumpOpPap(j, r);
     }
-    if (pod == QLatin1String("header")) {
-        const QString rtf = WezOpcje(a, QStringLiteral("--rtf"));
-        const QStringList pl = Pozycyjne(a, 1);
-        if (!Wczytaj(k, p, pl[0])) {
-            return WyjscieBlad;
-        }
-        TDokument d;
-        p.PiszNaglowek(d);
-        k.Wyjscie << d.TekstZwykly();
-        if (!rtf.isEmpty()) {
-            ZapiszAtomowo(rtf, PiszRtf(d));
-        }
-        return WyjscieOk;
+    j.KoniecTablicy();
+    j.Tablica(QStringLiteral("TOpFin"));
+    for (const TOpFin& r : p.OperacjeFin.Rekordy()) {
+        DumpOpFin(j, r);
     }
-    throw TBladUzycia{QStringLiteral("nieznane podpolecenie %1").arg(pod)};
+    j.KoniecTablicy();
+    j.KoniecObiektu();
+    k.Wyjscie << j.Wynik();
+    return WyjscieOk;
 }
+
+int PortfolioResave(TKontekst& k, const QStringList& a) {
+    const QStringList pl = Pozycyjne(a, 2);
+    TPlikPortfela p(k.Komunikaty);
+    if (!Wczytaj(k, p, pl[0])) {
+        return WyjscieBlad;
+    }
+    return p.Zapisz(pl[1]) ? WyjscieOk : WyjscieBlad;
+}
+
+int PortfolioHeader(TKontekst& k, const QStringList& argumenty) {
+    QStringList a = argumenty;
+    const QString rtf = WezOpcje(a, QStringLiteral("--rtf"));
+    const QStringList pl = Pozycyjne(a, 1);
+    TPlikPortfela p(k.Komunikaty);
+    if (!Wczytaj(k, p, pl[0])) {
+        return WyjscieBlad;
+    }
+    TDokument d;
+    p.PiszNaglowek(d);
+    k.Wyjscie << d.TekstZwykly();
+    if (!rtf.isEmpty()) {
+        ZapiszAtomowo(rtf, PiszRtf(d));
+    }
+    return WyjscieOk;
+}
+
+const bool zarejestrowane = RejestrujPolecenia({
+    {"portfolio dump", "portfolio dump FILE.prt",
+     "The portfolio file as JSON: every header field and the TOpPap and TOpFin records by name.", PortfolioDump},
+    {"portfolio resave", "portfolio resave IN.prt OUT.prt", "Loads the portfolio and saves it again.",
+     PortfolioResave},
+    {"portfolio header", "portfolio header FILE.prt [--rtf OUT.rtf]",
+     "The portfolio's header report as text lines, and as RTF when asked.", PortfolioHeader},
+});
+
+} // namespace
 
 } // namespace merkat::cli

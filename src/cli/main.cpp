@@ -71,15 +71,10 @@ int main(int argc, char* argv[]) {
         Pomoc(err);
         return WyjscieUzycie;
     }
-    const QString nazwa = argumenty.takeFirst();
-    const TPolecenie* polecenie = nullptr;
-    for (const TPolecenie& p : Polecenia()) {
-        if (nazwa == QString::fromUtf8(p.nazwa)) {
-            polecenie = &p;
-        }
-    }
+    const QString pierwsze = argumenty.first();
+    const TPolecenie* polecenie = ZnajdzPolecenie(argumenty);
     if (polecenie == nullptr) {
-        err << "merkat-cli: nieznane polecenie " << nazwa << "\n";
+        err << "merkat-cli: nieznane polecenie " << pierwsze << "\n";
         Pomoc(err);
         return WyjscieUzycie;
     }
@@ -97,7 +92,7 @@ int main(int argc, char* argv[]) {
         return wynik;
     } catch (const TBladUzycia& b) {
         out.flush();
-        err << "merkat-cli " << nazwa << ": " << b.tekst << "\n";
+        err << "merkat-cli " << QString::fromUtf8(polecenie->nazwa) << ": " << b.tekst << "\n";
         PomocPolecenia(err, *polecenie);
         return WyjscieUzycie;
     } catch (const std::exception& e) {
