@@ -27,8 +27,14 @@ TWynikCli UruchomCli(const QStringList& argumenty, const QByteArray& wejscie) {
 #endif
 
 #ifdef MERKAT_GOLDEN
-QString ZlotyPlik(const QString& nazwa) {
+QString ZlotyPlik(const QString& nazwa, const QString& aktualny) {
     QFile f(QStringLiteral(MERKAT_GOLDEN "/") + nazwa);
+    if (qEnvironmentVariable("MERKAT_UPDATE_GOLDEN") == QLatin1String("1") && !aktualny.isEmpty()) {
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(aktualny.toUtf8());
+            f.close();
+        }
+    }
     if (!f.open(QIODevice::ReadOnly)) {
         return QStringLiteral("<missing golden file %1>").arg(nazwa);
     }

@@ -15,7 +15,8 @@ struct TWynikCli {
 // Runs merkat-cli with the arguments (and optionally bytes on stdin) and waits for it.
 TWynikCli UruchomCli(const QStringList& argumenty, const QByteArray& wejscie = {});
 
-// The text of a golden file below tests/cli/golden.
-QString ZlotyPlik(const QString& nazwa);
+// The text of a golden file below tests/cli/golden. With MERKAT_UPDATE_GOLDEN=1 in the
+// environment, `aktualny` is first written as the new golden text (review the diff before committing).
+QString ZlotyPlik(const QString& nazwa, const QString& aktualny = {});
 
 } // namespace merkat::test
