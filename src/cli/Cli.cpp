@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace merkat::cli {
 namespace {
@@ -31,14 +31,19 @@ void TKomunikatyKonsoli::PokazBlad(const QString& tekst, const QString& numer) {
     NaStderr(QStringLiteral("error ") + Linie(numer) + QStringLiteral(": ") + Linie(tekst));
 }
 
-void TKomunikatyKonsoli::PokazInfo(const QString& tekst) { NaStderr(QStringLiteral("info: ") + Linie(tekst)); }
+void TKomunikatyKonsoli::PokazInfo(const QString& tekst) {
+    NaStderr(QStringLiteral("info: ") + Linie(tekst));
+}
 
 int TKomunikatyKonsoli::PytajTakNie(const QString& tekst) {
-    NaStderr(QStringLiteral("question: ") + Linie(tekst) + (zawszeTak_ ? QStringLiteral(" -> tak") : QStringLiteral(" -> nie")));
+    NaStderr(QStringLiteral("question: ") + Linie(tekst) +
+             (zawszeTak_ ? QStringLiteral(" -> tak") : QStringLiteral(" -> nie")));
     return zawszeTak_ ? mrYes : mrNo;
 }
 
-int TKomunikatyKonsoli::PytajTakNieAnuluj(const QString& tekst) { return PytajTakNie(tekst); }
+int TKomunikatyKonsoli::PytajTakNieAnuluj(const QString& tekst) {
+    return PytajTakNie(tekst);
+}
 
 QString WezOpcje(QStringList& argumenty, const QString& nazwa) {
     const qsizetype i = argumenty.indexOf(nazwa);
@@ -53,7 +58,9 @@ QString WezOpcje(QStringList& argumenty, const QString& nazwa) {
     return w;
 }
 
-bool WezFlage(QStringList& argumenty, const QString& nazwa) { return argumenty.removeAll(nazwa) > 0; }
+bool WezFlage(QStringList& argumenty, const QString& nazwa) {
+    return argumenty.removeAll(nazwa) > 0;
+}
 
 double LiczbaArgumentu(const QString& tekst) {
     std::string s = tekst.trimmed().toStdString();
@@ -90,7 +97,8 @@ bool RejestrujPolecenia(std::initializer_list<TPolecenie> polecenia) {
 
 std::vector<TPolecenie> Polecenia() {
     std::vector<TPolecenie> w = Rejestr();
-    std::sort(w.begin(), w.end(), [](const TPolecenie& a, const TPolecenie& b) { return std::strcmp(a.nazwa, b.nazwa) < 0; });
+    std::sort(w.begin(), w.end(),
+              [](const TPolecenie& a, const TPolecenie& b) { return std::strcmp(a.nazwa, b.nazwa) < 0; });
     return w;
 }
 

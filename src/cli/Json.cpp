@@ -12,11 +12,21 @@ QString Cytuj(const QString& t) {
     QString w = QStringLiteral("\"");
     for (const QChar z : t) {
         switch (z.unicode()) {
-        case '"': w += QStringLiteral("\\\""); break;
-        case '\\': w += QStringLiteral("\\\\"); break;
-        case '\n': w += QStringLiteral("\\n"); break;
-        case '\r': w += QStringLiteral("\\r"); break;
-        case '\t': w += QStringLiteral("\\t"); break;
+        case '"':
+            w += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            w += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            w += QStringLiteral("\\n");
+            break;
+        case '\r':
+            w += QStringLiteral("\\r");
+            break;
+        case '\t':
+            w += QStringLiteral("\\t");
+            break;
         default:
             if (z.unicode() < 0x20) {
                 w += QStringLiteral("\\u%1").arg(z.unicode(), 4, 16, QLatin1Char('0'));
@@ -30,7 +40,9 @@ QString Cytuj(const QString& t) {
 
 } // namespace
 
-void TJson::Wciecie() { wynik_ += QLatin1Char('\n') + QString(static_cast<qsizetype>(pierwszy_.size()) * 2, QLatin1Char(' ')); }
+void TJson::Wciecie() {
+    wynik_ += QLatin1Char('\n') + QString(static_cast<qsizetype>(pierwszy_.size()) * 2, QLatin1Char(' '));
+}
 
 void TJson::Klucz(const QString& klucz) {
     if (!pierwszy_.empty()) {

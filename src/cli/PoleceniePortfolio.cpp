@@ -133,7 +133,8 @@ int PortfolioHeader(TKontekst& k, const QStringList& argumenty) {
 
 const bool zarejestrowane = RejestrujPolecenia({
     {"portfolio dump", "portfolio dump FILE.prt",
-     "The portfolio file as JSON: every header field and the TOpPap and TOpFin records by name.", PortfolioDump},
+     "The portfolio file as JSON: every header field and the TOpPap and TOpFin records by name.",
+     PortfolioDump},
     {"portfolio resave", "portfolio resave IN.prt OUT.prt", "Loads the portfolio and saves it again.",
      PortfolioResave},
     {"portfolio header", "portfolio header FILE.prt [--rtf OUT.rtf]",

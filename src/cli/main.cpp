@@ -23,14 +23,17 @@ void Pomoc(QTextStream& out) {
            "               holds dane/, else the per-user data folder)\n"
            "  --yes        answer every question yes (default: no)\n\ncommands:\n";
     for (const TPolecenie& p : Polecenia()) {
-        out << "  " << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) << "\n";
+        out << "  " << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
+            << "\n";
     }
 }
 
 void PomocPolecenia(QTextStream& out, const TPolecenie& p) {
     out << "usage: merkat-cli [--root DIR] [--yes] "
-        << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n       merkat-cli ... "))
-        << "\n\n" << QString::fromUtf8(p.opis) << "\n";
+        << QString::fromUtf8(p.skladnia)
+               .replace(QLatin1Char('\n'), QStringLiteral("\n       merkat-cli ... "))
+        << "\n\n"
+        << QString::fromUtf8(p.opis) << "\n";
 }
 
 } // namespace

@@ -33,7 +33,9 @@ protected:
         p.StanPoczatkowy = 0.1 + 0.2;
         ASSERT_TRUE(p.Zapisz(prt));
     }
-    TWynikCli Cli(QStringList a) { return UruchomCli(QStringList{QStringLiteral("--root"), root.path()} + a); }
+    TWynikCli Cli(QStringList a) {
+        return UruchomCli(QStringList{QStringLiteral("--root"), root.path()} + a);
+    }
 };
 
 TEST_F(CliPortfolio, DumpIsTheGoldenJson) {
@@ -44,7 +46,8 @@ TEST_F(CliPortfolio, DumpIsTheGoldenJson) {
 
 TEST_F(CliPortfolio, HeaderAsTextAndRtf) {
     const QString rtf = root.filePath(QStringLiteral("naglowek.rtf"));
-    const TWynikCli w = Cli({QStringLiteral("portfolio"), QStringLiteral("header"), prt, QStringLiteral("--rtf"), rtf});
+    const TWynikCli w =
+        Cli({QStringLiteral("portfolio"), QStringLiteral("header"), prt, QStringLiteral("--rtf"), rtf});
     EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
     EXPECT_EQ(w.wyjscie, ZlotyPlik(QStringLiteral("portfolio-header.txt"), w.wyjscie));
     QFile f(rtf);
@@ -59,9 +62,11 @@ TEST_F(CliPortfolio, ResaveIsByteForByteAndErrorsAreReported) {
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
 
-    const TWynikCli brak = Cli({QStringLiteral("portfolio"), QStringLiteral("dump"), root.filePath(QStringLiteral("x.prt"))});
+    const TWynikCli brak =
+        Cli({QStringLiteral("portfolio"), QStringLiteral("dump"), root.filePath(QStringLiteral("x.prt"))});
     EXPECT_EQ(brak.kod, 1);
-    EXPECT_TRUE(brak.bledy.startsWith(QStringLiteral("error MK001: Wystąpił błąd wewnętrzny: Nie można otworzyć pliku")))
+    EXPECT_TRUE(brak.bledy.startsWith(
+        QStringLiteral("error MK001: Wystąpił błąd wewnętrzny: Nie można otworzyć pliku")))
         << brak.bledy.toStdString();
 
     QFile zla(root.filePath(QStringLiteral("v2.prt")));
@@ -70,7 +75,8 @@ TEST_F(CliPortfolio, ResaveIsByteForByteAndErrorsAreReported) {
     zla.close();
     const TWynikCli wersja = Cli({QStringLiteral("portfolio"), QStringLiteral("dump"), zla.fileName()});
     EXPECT_EQ(wersja.kod, 1);
-    EXPECT_EQ(wersja.bledy, QStringLiteral("info: Nie można otworzyć pliku!\nWersja programu starsza od wersji pliku!\n"));
+    EXPECT_EQ(wersja.bledy,
+              QStringLiteral("info: Nie można otworzyć pliku!\nWersja programu starsza od wersji pliku!\n"));
     EXPECT_EQ(Cli({QStringLiteral("portfolio"), QStringLiteral("dump")}).kod, 2);
 }
 

@@ -21,18 +21,20 @@ public:
         p_.Nazwa = QStringLiteral("Test");
         p_.Wlasciciel = QStringLiteral("Jan Kowalski");
         p_.DataZalozenia = Dzien("2004-01-02");
-        for (TNapis256* t : {&p_.TabProwA, &p_.TabProwO, &p_.TabProwF, &p_.TabProwW, &p_.PodatekA, &p_.PodatekO,
-                             &p_.PodatekF, &p_.PodatekW}) {
+        for (TNapis256* t : {&p_.TabProwA, &p_.TabProwO, &p_.TabProwF, &p_.TabProwW, &p_.PodatekA,
+                             &p_.PodatekO, &p_.PodatekF, &p_.PodatekW}) {
             *t = QStringLiteral("#N");
         }
         p_.MetodaFIFO = 1;
     }
 
-    TBudowniczyPortfela& zakup(const char* nazwa, const char* data, int ilosc, double kurs, double prowizja = 0) {
+    TBudowniczyPortfela& zakup(const char* nazwa, const char* data, int ilosc, double kurs,
+                               double prowizja = 0) {
         p_.PosPapiery.Dodaj(Papier(nazwa, data, ilosc, kurs, prowizja, OpUznanie, "Zakup papierów"));
         return *this;
     }
-    TBudowniczyPortfela& sprzedaz(const char* nazwa, const char* data, int ilosc, double kurs, double prowizja = 0) {
+    TBudowniczyPortfela& sprzedaz(const char* nazwa, const char* data, int ilosc, double kurs,
+                                  double prowizja = 0) {
         p_.PosPapiery.Dodaj(Papier(nazwa, data, ilosc, kurs, prowizja, OpObciazenie, "Sprzedaż papierów"));
         return *this;
     }

@@ -46,6 +46,8 @@ template <std::size_t N> TBajty<N> CzytajBajty(const std::uint8_t* zrodlo) {
     return b;
 }
 
-template <std::size_t N> void PiszBajty(std::uint8_t* cel, const TBajty<N>& b) { std::memcpy(cel, b.data(), N); }
+template <std::size_t N> void PiszBajty(std::uint8_t* cel, const TBajty<N>& b) {
+    std::memcpy(cel, b.data(), N);
+}
 
 } // namespace merkat

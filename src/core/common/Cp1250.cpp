@@ -49,7 +49,9 @@ QString ZCp1250(const char* dane, qsizetype dlugosc) {
     return wynik;
 }
 
-QString ZCp1250(const QByteArray& bajty) { return ZCp1250(bajty.constData(), bajty.size()); }
+QString ZCp1250(const QByteArray& bajty) {
+    return ZCp1250(bajty.constData(), bajty.size());
+}
 
 QByteArray DoCp1250(const QString& tekst) {
     QByteArray wynik;

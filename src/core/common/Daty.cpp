@@ -10,7 +10,9 @@ constexpr double NajwczesniejszyDzien = -693593.0; // 0001-01-01
 constexpr double NajpozniejszyDzien = 2958465.0;   // 9999-12-31
 
 // The day of a stored date: its whole part, as the program's date arithmetic takes it.
-double Dzien(double dni) { return std::trunc(dni); }
+double Dzien(double dni) {
+    return std::trunc(dni);
+}
 
 } // namespace
 
@@ -29,7 +31,9 @@ double DniZDaty(const QDate& data) {
     return data.isValid() ? static_cast<double>(data.toJulianDay() - JulianskiDzienZerowy) : 0.0;
 }
 
-double DzisDni() { return DniZDaty(QDate::currentDate()); }
+double DzisDni() {
+    return DniZDaty(QDate::currentDate());
+}
 
 int PorownajDaty(double pierwsza, double druga) {
     const double a = Dzien(pierwsza);
@@ -47,7 +51,9 @@ QString TekstDaty(const QDate& data) {
     return data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QString TekstDaty(double dni) { return TekstDaty(DataZDni(dni)); }
+QString TekstDaty(double dni) {
+    return TekstDaty(DataZDni(dni));
+}
 
 bool CzytajDate(const QString& tekst, double& dni) {
     const QDate d = QDate::fromString(tekst.trimmed(), QStringLiteral("yyyy-MM-dd"));

@@ -31,7 +31,8 @@ TCyfry CyfryRozwiniecia(double modul) {
 // Rounds half away from zero to `ile` digits; the result may gain a leading digit.
 TCyfry Zaokraglij(TCyfry c, int ile) {
     if (ile < 0) {
-        return {"", c.wykladnik};
+        c.cyfry.clear();
+        return c;
     }
     if (ile >= static_cast<int>(c.cyfry.size())) {
         return c;
@@ -51,14 +52,16 @@ TCyfry Zaokraglij(TCyfry c, int ile) {
             c.cyfry.pop_back();
             ++c.wykladnik;
             if (ile == 0) {
-                c.cyfry = "1";
+                c.cyfry.assign(1, '1');
             }
         }
     }
     return c;
 }
 
-bool SameZera(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+bool SameZera(const std::string& s) {
+    return s.find_first_not_of('0') == std::string::npos;
+}
 
 QString Pogrupuj(const std::string& calkowite) {
     QString w;
@@ -145,7 +148,8 @@ QString FormatKwoty(double wartosc) {
     }
     TCyfry c = CyfryRozwiniecia(std::fabs(wartosc));
     if (wartosc == 0.0) {
-        c = {"0", 1};
+        c.cyfry.assign(1, '0');
+        c.wykladnik = 1;
     }
     const int ile = std::min(16, c.wykladnik + 2);
     c = Zaokraglij(c, ile);
@@ -153,12 +157,14 @@ QString FormatKwoty(double wartosc) {
     std::string calkowite;
     std::string ulamek;
     const int n = static_cast<int>(c.cyfry.size());
-    auto cyfra = [&](int i) { return (i >= 0 && i < n) ? c.cyfry[static_cast<std::size_t>(i)] : '0'; };
+    auto cyfra = [&](int i) {
+        return (i >= 0 && i < n) ? c.cyfry[static_cast<std::size_t>(i)] : '0';
+    };
     for (int i = 0; i < c.wykladnik; ++i) {
         calkowite += cyfra(i);
     }
     if (calkowite.empty()) {
-        calkowite = "0";
+        calkowite.push_back('0');
     }
     for (int i = c.wykladnik; i < c.wykladnik + 2; ++i) {
         ulamek += cyfra(i);
@@ -196,7 +202,8 @@ QString LiczbaNajkrotsza(double wartosc) {
         return LiczbaOgolna(wartosc);
     }
     char bufor[64];
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc), std::chars_format::scientific);
+    const auto wynik =
+        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc), std::chars_format::scientific);
     const std::string s(bufor, wynik.ptr);
     const std::size_t e = s.find('e');
     std::string cyfry = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : std::string());
@@ -231,7 +238,9 @@ bool CzytajLiczbe(const QString& tekst, double& wartosc) {
     return true;
 }
 
-bool CzytajKwote(const QString& tekst, double& wartosc) { return CzytajLiczbe(UsunSpacje(tekst), wartosc); }
+bool CzytajKwote(const QString& tekst, double& wartosc) {
+    return CzytajLiczbe(UsunSpacje(tekst), wartosc);
+}
 
 int IndeksTypu(const QString& litera) {
     if (litera == QLatin1String("O")) {

@@ -6,11 +6,16 @@ namespace merkat {
 
 std::span<const TBlad> TabelaBledow() {
     static constexpr std::array Tabela = {
-        Blad::ZapisNaglowka,  Blad::ZapisOpisu,         Blad::OdczytNaglowka,        Blad::OdczytOpisu,
-        Blad::DaneProgramu,   Blad::UstawieniaKonwersji, Blad::UsunieciePapieru,      Blad::ModyfikacjaTransakcji,
-        Blad::UsuniecieOperacji, Blad::Drukowanie,      Blad::BrakDrukarki,          Blad::BrakPlikuTabeli,
-        Blad::Archiwizacja,   Blad::ImportArchiwum,      Blad::Konwersja,             Blad::LadowanieBazy,
-        Blad::PrzeladowanieBazy, Blad::StanBazy,        Blad::KonwersjaLiczby,
+        Blad::ZapisNaglowka,     Blad::ZapisOpisu,
+        Blad::OdczytNaglowka,    Blad::OdczytOpisu,
+        Blad::DaneProgramu,      Blad::UstawieniaKonwersji,
+        Blad::UsunieciePapieru,  Blad::ModyfikacjaTransakcji,
+        Blad::UsuniecieOperacji, Blad::Drukowanie,
+        Blad::BrakDrukarki,      Blad::BrakPlikuTabeli,
+        Blad::Archiwizacja,      Blad::ImportArchiwum,
+        Blad::Konwersja,         Blad::LadowanieBazy,
+        Blad::PrzeladowanieBazy, Blad::StanBazy,
+        Blad::KonwersjaLiczby,
     };
     return Tabela;
 }

@@ -24,8 +24,8 @@ inline constexpr TBlad UstawieniaKonwersji{"346", "Błędne dane ustawień konwe
 inline constexpr TBlad UsunieciePapieru{"401", "Nie można usunąć papieru!"};
 inline constexpr TBlad ModyfikacjaTransakcji{"402", "Nie powiodła się modyfikacja transakcji!"};
 inline constexpr TBlad UsuniecieOperacji{"403", "Nie można usunąć operacji!\rSkontaktuj się z producentem!"};
-inline constexpr TBlad Drukowanie{"445",
-                                  "Błędy przy próbie drukowania!\rSprawdź czy drukarka jest poprawnie zainstalowana!"};
+inline constexpr TBlad Drukowanie{
+    "445", "Błędy przy próbie drukowania!\rSprawdź czy drukarka jest poprawnie zainstalowana!"};
 inline constexpr TBlad BrakDrukarki{"945", "Nie zainstalowano żadnej drukarki w systemie!"};
 inline constexpr TBlad BrakPlikuTabeli{"601", "Nie znaleziono pliku!"};
 inline constexpr TBlad Archiwizacja{"802", "Błąd archiwizacji portfeli i tabel prowizji!"};

@@ -9,7 +9,9 @@
 namespace merkat {
 namespace {
 
-int Znak(double a, double b) { return a > b ? 1 : (a < b ? -1 : 0); }
+int Znak(double a, double b) {
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
 
 // A number cell as shown in a list (grouping spaces allowed); a cell that is no number counts as 0.
 double LiczbaKomorki(const QString& tekst) {

@@ -10,6 +10,8 @@ namespace merkat {
 // it returns false to ask the work to stop. Callers report at most a few hundred times per run.
 using TPostep = std::function<bool(qint64 zrobione, qint64 wszystkie)>;
 
-inline bool DalejBezPostepu(qint64, qint64) { return true; }
+inline bool DalejBezPostepu(qint64, qint64) {
+    return true;
+}
 
 } // namespace merkat

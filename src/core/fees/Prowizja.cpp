@@ -69,21 +69,22 @@ void TProwizja::UstawLiniowa(double stawka) {
     Aktywna = true;
 }
 
-void TProwizja::UstawTabele(const QString& nazwa, const QString& katalogTabel, const QString& rozszerzenie, int typ,
-                            bool raport, IKomunikaty& komunikaty) {
+void TProwizja::UstawTabele(const QString& nazwa, const QString& katalogTabel, const QString& rozszerzenie,
+                            int typ, bool raport, IKomunikaty& komunikaty) {
     Liniowa = false;
     Aktywna = true;
     NazwaTabeli = nazwa;
     const QString plik = nazwa + rozszerzenie;
     const QString znaleziony = ZnajdzBezWielkosciLiter(katalogTabel, plik);
     // A name that is no plain file name never leaves the table folder: it is a missing table.
-    PlikTabeli = !znaleziony.isEmpty()           ? znaleziony
+    PlikTabeli = !znaleziony.isEmpty()    ? znaleziony
                  : ZwyklaNazwaPliku(plik) ? QDir(katalogTabel).filePath(plik)
-                                                 : QString();
+                                          : QString();
     if (PlikTabeli.isEmpty()) {
         Aktywna = false;
         if (raport) {
-            komunikaty.PokazInfo(QStringLiteral("Brak pliku tabeli: [") + nazwa + QStringLiteral("]!\rTabela nieaktywna!"));
+            komunikaty.PokazInfo(QStringLiteral("Brak pliku tabeli: [") + nazwa +
+                                 QStringLiteral("]!\rTabela nieaktywna!"));
         }
         return;
     }

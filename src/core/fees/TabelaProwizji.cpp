@@ -99,7 +99,9 @@ TPlikTabeli WczytajTabele(const QString& sciezka) {
     return DekodujTabele(CzytajCalyPlik(sciezka, MaksRozmiar), QDir::toNativeSeparators(sciezka));
 }
 
-void ZapiszTabele(const QString& sciezka, const TPlikTabeli& tabela) { ZapiszAtomowo(sciezka, KodujTabele(tabela)); }
+void ZapiszTabele(const QString& sciezka, const TPlikTabeli& tabela) {
+    ZapiszAtomowo(sciezka, KodujTabele(tabela));
+}
 
 QStringList NazwyTabel(const QString& katalog, const QString& rozszerzenie) {
     QStringList nazwy;

@@ -13,10 +13,11 @@ namespace PelnyOff {
 constexpr std::size_t Nazwa = 0, Data = 16, Wolumen = 24, Otwarcie = 32, Maksimum = 40, Minimum = 48,
                       Zamkniecie = 56, KopiaZamkniecia = 64, NieUzywane1 = 72, KopiaWolumenu = 80, Zero = 88,
                       Typ = 92, KopiaTypu = 93, NieUzywane2 = 94;
-static_assert(Data == Nazwa + 16 && Wolumen == Data + 8 && Otwarcie == Wolumen + 8 && Maksimum == Otwarcie + 8 &&
-              Minimum == Maksimum + 8 && Zamkniecie == Minimum + 8 && KopiaZamkniecia == Zamkniecie + 8 &&
-              NieUzywane1 == KopiaZamkniecia + 8 && KopiaWolumenu == NieUzywane1 + 8 && Zero == KopiaWolumenu + 8 &&
-              Typ == Zero + 4 && KopiaTypu == Typ + 1 && NieUzywane2 == KopiaTypu + 1);
+static_assert(Data == Nazwa + 16 && Wolumen == Data + 8 && Otwarcie == Wolumen + 8 &&
+              Maksimum == Otwarcie + 8 && Minimum == Maksimum + 8 && Zamkniecie == Minimum + 8 &&
+              KopiaZamkniecia == Zamkniecie + 8 && NieUzywane1 == KopiaZamkniecia + 8 &&
+              KopiaWolumenu == NieUzywane1 + 8 && Zero == KopiaWolumenu + 8 && Typ == Zero + 4 &&
+              KopiaTypu == Typ + 1 && NieUzywane2 == KopiaTypu + 1);
 static_assert(NieUzywane2 + 2 == TKursPelny::Rozmiar);
 } // namespace PelnyOff
 

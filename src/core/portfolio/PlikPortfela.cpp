@@ -25,8 +25,8 @@ const std::uint8_t* Bajty(const QByteArray& b, qsizetype od = 0) {
 // Reads up to `liczba` records from `dane` at `poz`. A record the file holds only in part keeps
 // the bytes that are there and zeros for the rest; records the file no longer holds at all are not
 // created, so a count in a damaged header cannot make the list larger than the file.
-template <typename TRekord> void CzytajRekordy(const QByteArray& dane, qsizetype& poz, std::int32_t liczba,
-                                               std::vector<TRekord>& wynik) {
+template <typename TRekord>
+void CzytajRekordy(const QByteArray& dane, qsizetype& poz, std::int32_t liczba, std::vector<TRekord>& wynik) {
     wynik.clear();
     if (liczba <= 0) {
         return;
@@ -77,7 +77,8 @@ bool TPlikPortfela::Wczytaj(const QString& sciezka, bool pokazBrakiTabel) {
 bool TPlikPortfela::WczytajZBajtow(const QByteArray& dane, bool pokazBrakiTabel) {
     OpisDoRaportu.clear();
     if (dane.isEmpty() || static_cast<std::uint8_t>(dane[0]) != WersjaPlikuPortfela) {
-        komunikaty_.PokazInfo(QStringLiteral("Nie można otworzyć pliku!\rWersja programu starsza od wersji pliku!"));
+        komunikaty_.PokazInfo(
+            QStringLiteral("Nie można otworzyć pliku!\rWersja programu starsza od wersji pliku!"));
         return false;
     }
     qsizetype poz = 1;
@@ -189,7 +190,9 @@ bool TPlikPortfela::Zapisz(const QString& sciezka) {
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw TBladWeWy(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString()));
     }
-    auto pisz = [&](qsizetype od, qsizetype ile) { return plik.write(dane.constData() + od, ile) == ile; };
+    auto pisz = [&](qsizetype od, qsizetype ile) {
+        return plik.write(dane.constData() + od, ile) == ile;
+    };
     if (!pisz(0, koniecNaglowka)) {
         plik.cancelWriting();
         komunikaty_.PokazBlad(Blad::ZapisNaglowka.Tekst(), Blad::ZapisNaglowka.Numer());
@@ -237,7 +240,8 @@ void TPlikPortfela::PiszNaglowek(TDokument& d) const {
     for (const TLinia& l : linie) {
         const QString rodzaj = QString::fromUtf8(l.rodzaj);
         if (l.tabela->Bajty() == ZnacznikLiniowej) {
-            d.Dodaj(QStringLiteral("Prowizja od ") + rodzaj + QStringLiteral(" liniowa. Wartość: "), Kolory::Zielony);
+            d.Dodaj(QStringLiteral("Prowizja od ") + rodzaj + QStringLiteral(" liniowa. Wartość: "),
+                    Kolory::Zielony);
             d.Dodaj(LiczbaOgolna(l.wartosc, 15) + QString::fromUtf8(l.jednostka), Kolory::Czarny);
         } else {
             d.Dodaj(QStringLiteral("Prowizja od ") + rodzaj + QStringLiteral(" z tabeli: "), Kolory::Zielony);
@@ -255,7 +259,9 @@ double TPlikPortfela::ObliczProwizje(int typ, double kwota) const {
     return Prowizje[static_cast<std::size_t>(typ)].Oblicz(typ, kwota);
 }
 
-QString TPlikPortfela::OpisTekst() const { return ZCp1250(Opis); }
+QString TPlikPortfela::OpisTekst() const {
+    return ZCp1250(Opis);
+}
 
 void TPlikPortfela::UstawOpis(const QString& tekst) {
     Opis = DoCp1250(tekst);

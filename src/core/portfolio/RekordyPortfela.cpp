@@ -10,9 +10,9 @@ namespace NaglowekOff {
 constexpr std::size_t DataZalozenia = 0, Wlasciciel = 8, Nazwa = 264, DlugoscOpisu = 520, TabProwA = 524,
                       TabProwO = 780, TabProwF = 1036, TabProwW = 1292, Pad1 = 1548, ProwLinA = 1552,
                       ProwLinO = 1560, ProwLinF = 1568, ProwLinW = 1576, PodatekA = 1584, PodatekO = 1840,
-                      PodatekF = 2096, PodatekW = 2352, StawkaPodA = 2608, StawkaPodO = 2616, StawkaPodF = 2624,
-                      StawkaPodW = 2632, MetodaFIFO = 2640, Pad2 = 2641, LiczbaOpPap = 2644, StanPoczatkowy = 2648,
-                      LiczbaOpFin = 2656, Pad3 = 2660;
+                      PodatekF = 2096, PodatekW = 2352, StawkaPodA = 2608, StawkaPodO = 2616,
+                      StawkaPodF = 2624, StawkaPodW = 2632, MetodaFIFO = 2640, Pad2 = 2641,
+                      LiczbaOpPap = 2644, StanPoczatkowy = 2648, LiczbaOpFin = 2656, Pad3 = 2660;
 static_assert(Wlasciciel == DataZalozenia + 8 && Nazwa == Wlasciciel + 256 && DlugoscOpisu == Nazwa + 256);
 static_assert(TabProwA == DlugoscOpisu + 4 && TabProwO == TabProwA + 256 && TabProwF == TabProwO + 256 &&
               TabProwW == TabProwF + 256 && Pad1 == TabProwW + 256);
@@ -22,7 +22,8 @@ static_assert(PodatekO == PodatekA + 256 && PodatekF == PodatekO + 256 && Podate
               StawkaPodA == PodatekW + 256);
 static_assert(StawkaPodO == StawkaPodA + 8 && StawkaPodF == StawkaPodO + 8 && StawkaPodW == StawkaPodF + 8 &&
               MetodaFIFO == StawkaPodW + 8 && Pad2 == MetodaFIFO + 1 && LiczbaOpPap == Pad2 + 3);
-static_assert(StanPoczatkowy == LiczbaOpPap + 4 && LiczbaOpFin == StanPoczatkowy + 8 && Pad3 == LiczbaOpFin + 4);
+static_assert(StanPoczatkowy == LiczbaOpPap + 4 && LiczbaOpFin == StanPoczatkowy + 8 &&
+              Pad3 == LiczbaOpFin + 4);
 static_assert(Pad3 + 4 == TNaglowekPortfela::Rozmiar);
 } // namespace NaglowekOff
 
@@ -38,8 +39,8 @@ static_assert(Pad2 + 6 == TOpPap::Rozmiar);
 } // namespace OpPapOff
 
 namespace OpFinOff {
-constexpr std::size_t Data = 0, NazwaOp = 8, Uwagi = 264, Obciazenie = 520, Uznanie = 528, WplywNaIndeks = 536,
-                      Pad1 = 537;
+constexpr std::size_t Data = 0, NazwaOp = 8, Uwagi = 264, Obciazenie = 520, Uznanie = 528,
+                      WplywNaIndeks = 536, Pad1 = 537;
 static_assert(NazwaOp == Data + 8 && Uwagi == NazwaOp + 256 && Obciazenie == Uwagi + 256 &&
               Uznanie == Obciazenie + 8 && WplywNaIndeks == Uznanie + 8 && Pad1 == WplywNaIndeks + 1);
 static_assert(Pad1 + 7 == TOpFin::Rozmiar);
@@ -173,9 +174,9 @@ void TOpFin::Pisz(std::uint8_t* c) const {
 
 bool RowneOperacje(const TOpPap& a, const TOpPap& b) {
     return a.Nazwa.RownyTekst(b.Nazwa) && a.Ilosc == b.Ilosc && a.Kurs == b.Kurs &&
-           a.WartoscBrutto == b.WartoscBrutto && a.Prowizja == b.Prowizja && a.WartoscNetto == b.WartoscNetto &&
-           PorownajDaty(a.Data, b.Data) == 0 && a.TypPapieru == b.TypPapieru && a.RodzajOp == b.RodzajOp &&
-           a.Uwagi.RownyTekst(b.Uwagi);
+           a.WartoscBrutto == b.WartoscBrutto && a.Prowizja == b.Prowizja &&
+           a.WartoscNetto == b.WartoscNetto && PorownajDaty(a.Data, b.Data) == 0 &&
+           a.TypPapieru == b.TypPapieru && a.RodzajOp == b.RodzajOp && a.Uwagi.RownyTekst(b.Uwagi);
 }
 
 bool RowneOperacje(const TOpFin& a, const TOpFin& b) {

@@ -10,7 +10,13 @@
 namespace merkat {
 
 // Instrument kind in portfolio records (TypPapieru): 1..4; 0 = none of these.
-enum TTypPapieru : std::uint8_t { TypBrak = 0, TypAkcje = 1, TypObligacje = 2, TypKontrakty = 3, TypWarranty = 4 };
+enum TTypPapieru : std::uint8_t {
+    TypBrak = 0,
+    TypAkcje = 1,
+    TypObligacje = 2,
+    TypKontrakty = 3,
+    TypWarranty = 4
+};
 
 // Operation codes (RodzajOp).
 enum TRodzajOp : std::uint8_t { OpUznanie = 0, OpObciazenie = 1, OpWniesienie = 2 };

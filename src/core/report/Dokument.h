@@ -29,8 +29,8 @@ struct TStylTekstu {
     bool Pogrubiony = false;
     bool Kursywa = false;
     bool Podkreslony = false;
-    QString Czcionka;  // empty: the document's font
-    int Rozmiar = 0;   // points; 0: the document's size
+    QString Czcionka; // empty: the document's font
+    int Rozmiar = 0;  // points; 0: the document's size
     bool operator==(const TStylTekstu&) const = default;
 };
 

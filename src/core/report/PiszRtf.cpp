@@ -96,8 +96,7 @@ QByteArray PiszRtf(const TDokument& dokument) {
     rtf += "\\f0\\fs" + QByteArray::number(dokument.Rozmiar * 2) + ' ';
     for (const TFragment& f : dokument.Fragmenty()) {
         const TStylTekstu& s = f.Styl;
-        rtf += "{\\f" +
-               QByteArray::number(s.Czcionka.isEmpty() ? 0 : tabele.IndeksCzcionki(s.Czcionka)) +
+        rtf += "{\\f" + QByteArray::number(s.Czcionka.isEmpty() ? 0 : tabele.IndeksCzcionki(s.Czcionka)) +
                "\\fs" + QByteArray::number((s.Rozmiar > 0 ? s.Rozmiar : dokument.Rozmiar) * 2) + "\\cf" +
                QByteArray::number(tabele.IndeksKoloru(s.Kolor));
         if (s.Pogrubiony) {

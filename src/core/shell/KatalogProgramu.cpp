@@ -11,7 +11,8 @@ QString UstalKatalogProgramu(const QString& katalogAplikacji) {
     if (!zmienna.isEmpty()) {
         return QDir::cleanPath(zmienna);
     }
-    if (!katalogAplikacji.isEmpty() && QFileInfo(QDir(katalogAplikacji).filePath(QStringLiteral("dane"))).isDir()) {
+    if (!katalogAplikacji.isEmpty() &&
+        QFileInfo(QDir(katalogAplikacji).filePath(QStringLiteral("dane"))).isDir()) {
         return QDir::cleanPath(katalogAplikacji);
     }
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);

@@ -46,7 +46,8 @@ TEST(Cp1250, EveryByteSequenceRoundTrips) {
         wszystkie.append(static_cast<char>(b));
     }
     EXPECT_EQ(DoCp1250(ZCp1250(wszystkie)), wszystkie);
-    EXPECT_EQ(DoCp1250(QStringLiteral("Zażółć gęślą jaźń")), QByteArray("Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1"));
+    EXPECT_EQ(DoCp1250(QStringLiteral("Zażółć gęślą jaźń")),
+              QByteArray("Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1"));
     EXPECT_EQ(DoCp1250(QStringLiteral("x\u4e2dy")), QByteArray("x?y")); // no byte for it
     EXPECT_FALSE(MiesciSieWCp1250(QStringLiteral("\u4e2d")));
 }

@@ -8,7 +8,9 @@
 namespace merkat {
 namespace {
 
-double Dni(int r, int m, int d) { return DniZDaty(QDate(r, m, d)); }
+double Dni(int r, int m, int d) {
+    return DniZDaty(QDate(r, m, d));
+}
 
 TEST(PorownajDaty, ComparesCalendarDaysOnly) {
     struct {

@@ -16,12 +16,12 @@ TEST(FormatKwoty, TwoDecimalsGroupedHalfAwayFromZero) {
         {1234.5, "1 234,50"},
         {-0.4, "-0,40"},
         {0, "0,00"},
-        {0.125, "0,13"},          // an exact tie rounds away from zero
+        {0.125, "0,13"}, // an exact tie rounds away from zero
         {-0.125, "-0,13"},
-        {2.675, "2,67"},          // the real is 2.67499999..., below the tie
-        {999.995, "1 000,00"},    // the real is 999.99500000000000454..., above it; the carry adds a group
+        {2.675, "2,67"},       // the real is 2.67499999..., below the tie
+        {999.995, "1 000,00"}, // the real is 999.99500000000000454..., above it; the carry adds a group
         {0.005, "0,01"},
-        {-0.001, "0,00"},         // rounds to zero: no sign
+        {-0.001, "0,00"}, // rounds to zero: no sign
         {1234567.891, "1 234 567,89"},
         {100, "100,00"},
         {123456, "123 456,00"},

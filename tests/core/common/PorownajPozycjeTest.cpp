@@ -1,13 +1,15 @@
+#include "common/PorownajPozycje.h"
 #include "common/Komunikaty.h"
 #include "common/NumeryBledow.h"
-#include "common/PorownajPozycje.h"
 
 #include <gtest/gtest.h>
 
 namespace merkat {
 namespace {
 
-TPozycjaListy Wiersz(const char* caption, QStringList sub = {}) { return {QString::fromUtf8(caption), sub}; }
+TPozycjaListy Wiersz(const char* caption, QStringList sub = {}) {
+    return {QString::fromUtf8(caption), sub};
+}
 
 TEST(PorownajPozycje, RulesByCode) {
     const auto a = Wiersz("2001-03-05", {QStringLiteral("1 234,50"), QStringLiteral("x"), QStringLiteral("x"),
@@ -20,11 +22,11 @@ TEST(PorownajPozycje, RulesByCode) {
         const TPozycjaListy* p2;
         int kod, wynik;
     } const przypadki[] = {
-        {&a, &b, 1, -1},    {&a, &b, -1, 1},     {&a, &a, 1, 0},
-        {&a, &b, 2, 1},     // 1 234,50 > 234,50 as numbers, though not as texts
-        {&a, &b, -2, -1},   {&a, &b, 3, -1},     // 9 < 10
-        {&a, &b, 101, -1},  {&b, &a, 101, 1},    {&a, &b, 7, 0},
-        {&a, &krotki, 2, 0}, // no sub-columns
+        {&a, &b, 1, -1},     {&a, &b, -1, 1},
+        {&a, &a, 1, 0},      {&a, &b, 2, 1},  // 1 234,50 > 234,50 as numbers, though not as texts
+        {&a, &b, -2, -1},    {&a, &b, 3, -1}, // 9 < 10
+        {&a, &b, 101, -1},   {&b, &a, 101, 1},
+        {&a, &b, 7, 0},      {&a, &krotki, 2, 0}, // no sub-columns
         {&a, nullptr, 1, 0},
     };
     for (const auto& p : przypadki) {

@@ -30,12 +30,12 @@ TEST(ProwizjaOblicz, WorkedExampleAndRowBoundaries) {
     struct {
         double kwota, prowizja;
     } const przypadki[] = {
-        {1000, 5},                        // 3,90 is below the minimum
-        {2000, 7.8},                      // 0,39 % reaches the minimum
-        {20000, 39 + 9999.99 * 0.003},    // a later row: Min + W % above its Od
+        {1000, 5},                         // 3,90 is below the minimum
+        {2000, 7.8},                       // 0,39 % reaches the minimum
+        {20000, 39 + 9999.99 * 0.003},     // a later row: Min + W % above its Od
         {150000, 159 + 99999.99 * 0.0025}, // above the last row: the last row, no minimum rule
-        {10000, 39},                      // Do is inclusive: 10000 * 0,39 % = 39 in the first row
-        {0, 5},                           // zero falls into the first row and costs the minimum
+        {10000, 39},                       // Do is inclusive: 10000 * 0,39 % = 39 in the first row
+        {0, 5},                            // zero falls into the first row and costs the minimum
         // 0,001 above Do goes to the next row although its Od is 0,01 higher: the excess is negative.
         {10000.001, 39 + (10000.001 - 10000.01) * 0.003},
     };

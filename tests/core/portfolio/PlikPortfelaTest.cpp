@@ -27,7 +27,9 @@ QByteArray Czytaj(const QString& sciezka) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void PiszInt(QByteArray& b, qsizetype poz, std::int32_t v) { PiszLE(reinterpret_cast<std::uint8_t*>(b.data()) + poz, v); }
+void PiszInt(QByteArray& b, qsizetype poz, std::int32_t v) {
+    PiszLE(reinterpret_cast<std::uint8_t*>(b.data()) + poz, v);
+}
 
 // A file image of random bytes: every pad byte and every byte after a text's end is noise, and the
 // texts' length bytes are arbitrary (some larger than their field).
@@ -67,7 +69,10 @@ TEST_F(PlikPortfelaTest, LoadsAndSavesBackByteForByte) {
 
 // What Zapisz writes, decoded by hand at the fixed offsets, without the program's record codecs.
 TEST_F(PlikPortfelaTest, SavedFileMatchesAnIndependentReaderFieldByField) {
-    TBudowniczyPortfela(p).opis("a\r\nb").zakup("PKO", "2004-03-01", 100, 25.5, 19.9).wplata("2004-02-01", 5000, "start");
+    TBudowniczyPortfela(p)
+        .opis("a\r\nb")
+        .zakup("PKO", "2004-03-01", 100, 25.5, 19.9)
+        .wplata("2004-02-01", 5000, "start");
     p.ProwLinA = 0.39;
     p.ProwLinF = 12;
     p.StanPoczatkowy = 1234.5;
@@ -86,7 +91,9 @@ TEST_F(PlikPortfelaTest, SavedFileMatchesAnIndependentReaderFieldByField) {
         std::memcpy(&v, f.constData() + off, 4);
         return v;
     };
-    auto txt = [&](qsizetype off) { return f.mid(off + 1, static_cast<unsigned char>(f[off])); };
+    auto txt = [&](qsizetype off) {
+        return f.mid(off + 1, static_cast<unsigned char>(f[off]));
+    };
 
     ASSERT_EQ(f.size(), 1 + 2664 + 4 + 832 + 544);
     EXPECT_EQ(f[0], 1);
@@ -148,13 +155,17 @@ TEST_F(PlikPortfelaTest, OtherVersionIsRefusedAndTheObjectKept) {
     QByteArray obraz = LosowyPlik(0, 0, 0, 9);
     obraz[0] = 2;
     EXPECT_FALSE(p.WczytajZBajtow(obraz, false));
-    EXPECT_EQ(kom.Info, QStringList{QStringLiteral("Nie można otworzyć pliku!\rWersja programu starsza od wersji pliku!")});
+    EXPECT_EQ(kom.Info, QStringList{QStringLiteral(
+                            "Nie można otworzyć pliku!\rWersja programu starsza od wersji pliku!")});
     EXPECT_EQ(p.Nazwa.Tekst(), QStringLiteral("Test"));
     EXPECT_EQ(p.PosPapiery.Liczba(), 1);
 }
 
 TEST_F(PlikPortfelaTest, DamagedFilesLoadWhatTheyHold) {
-    TBudowniczyPortfela(p).zakup("A", "2004-03-01", 1, 1).zakup("B", "2004-03-02", 2, 2).zakup("C", "2004-03-03", 3, 3);
+    TBudowniczyPortfela(p)
+        .zakup("A", "2004-03-01", 1, 1)
+        .zakup("B", "2004-03-02", 2, 2)
+        .zakup("C", "2004-03-03", 3, 3);
     const QByteArray pelny = p.DoBajtow();
 
     // Ends in the middle of the second record: the part present is kept, the rest is zeros,
@@ -193,7 +204,9 @@ TEST_F(PlikPortfelaTest, DamagedFilesLoadWhatTheyHold) {
 }
 
 TEST(ListyOperacji, UsunMovesTheLastRecordIntoTheGap) {
-    auto r = [](const char* n) { return TBudowniczyPortfela::Papier(n, "2004-03-01", 1, 1, 0, OpUznanie, "Zakup papierów"); };
+    auto r = [](const char* n) {
+        return TBudowniczyPortfela::Papier(n, "2004-03-01", 1, 1, 0, OpUznanie, "Zakup papierów");
+    };
     TPosPapiery l;
     l.Usun(0); // an empty list stays as it is
     EXPECT_EQ(l.Liczba(), 0);
@@ -212,7 +225,8 @@ TEST(ListyOperacji, UsunMovesTheLastRecordIntoTheGap) {
 }
 
 TEST(ListyOperacji, ZnajdzComparesTheDesignatedFields) {
-    const TOpPap wzor = TBudowniczyPortfela::Papier("PKO", "2004-03-01", 10, 25, 1, OpUznanie, "Zakup papierów");
+    const TOpPap wzor =
+        TBudowniczyPortfela::Papier("PKO", "2004-03-01", 10, 25, 1, OpUznanie, "Zakup papierów");
     TPosPapiery l;
     l.Dodaj(wzor);
     struct {

@@ -20,7 +20,8 @@ TEST(PiszRtf, TextColoursTabsAndEscapes) {
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
     EXPECT_TRUE(rtf.endsWith("}\r\n"));
     // Colour table: black, then green and red as first used; \cf numbers count from 1.
-    EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue0;}"));
+    EXPECT_TRUE(
+        rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red255\\green0\\blue0;}"));
     EXPECT_TRUE(rtf.contains("\\tx2000\\tx5000"));
     EXPECT_TRUE(rtf.contains("\\cf2 Zysk:\\tab }"));
     EXPECT_TRUE(rtf.contains("\\cf3\\b\\ul 1 234,50 z\\'b3\\par\r\n}"));
