@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 
 namespace merkat {
@@ -13,5 +14,26 @@ using TPostep = std::function<bool(qint64 zrobione, qint64 wszystkie)>;
 inline bool DalejBezPostepu(qint64, qint64) {
     return true;
 }
+
+// Passes progress on only when the work has moved by a step (and at the end), so a long run
+// reports about 256 times at most; a stop is then seen at the next reported step.
+class TRzadkiPostep {
+public:
+    TRzadkiPostep(const TPostep& postep, qint64 wszystkie)
+        : postep_(postep), wszystkie_(wszystkie), krok_(std::max<qint64>(1, wszystkie / 256)) {}
+    bool operator()(qint64 zrobione) {
+        if (zrobione < nastepny_ && zrobione != wszystkie_) {
+            return true;
+        }
+        nastepny_ = zrobione + krok_;
+        return !postep_ || postep_(zrobione, wszystkie_);
+    }
+
+private:
+    const TPostep& postep_;
+    qint64 wszystkie_;
+    qint64 krok_;
+    qint64 nastepny_ = 0;
+};
 
 } // namespace merkat

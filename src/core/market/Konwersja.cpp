@@ -68,27 +68,6 @@ struct TWiersz {
     double wartosci[5];
 };
 
-// Calls the progress callback only when the work has moved by a step, so a long run reports a
-// few hundred times at most.
-class TRaportPostepu {
-public:
-    TRaportPostepu(const TPostep& postep, qint64 wszystkie)
-        : postep_(postep), wszystkie_(wszystkie), krok_(std::max<qint64>(1, wszystkie / 256)) {}
-    bool operator()(qint64 zrobione) {
-        if (zrobione < nastepny_ && zrobione != wszystkie_) {
-            return true;
-        }
-        nastepny_ = zrobione + krok_;
-        return !postep_ || postep_(zrobione, wszystkie_);
-    }
-
-private:
-    const TPostep& postep_;
-    qint64 wszystkie_;
-    qint64 krok_;
-    qint64 nastepny_ = 0;
-};
-
 struct TPrzerwano {};
 
 // The history in memory: the fields the export writes, each name and each date once.
@@ -101,7 +80,7 @@ struct THistoria {
     qint64 rekordow = 0;
 };
 
-THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u, TRaportPostepu& raport) {
+THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u, TRzadkiPostep& raport) {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
         throw TBladWeWy(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
@@ -382,7 +361,7 @@ std::vector<TGrupa> Grupuj(const THistoria& h, const std::vector<std::uint32_t>&
 
 class TZapis {
 public:
-    TZapis(const TLinie& linie, TRaportPostepu& raport, qint64 poczatek, qint64 wierszy, qint64 naWiersze)
+    TZapis(const TLinie& linie, TRzadkiPostep& raport, qint64 poczatek, qint64 wierszy, qint64 naWiersze)
         : linie_(linie), raport_(raport), poczatek_(poczatek), wierszy_(std::max<qint64>(1, wierszy)),
           naWiersze_(naWiersze) {}
 
@@ -400,7 +379,7 @@ public:
 
 private:
     const TLinie& linie_;
-    TRaportPostepu& raport_;
+    TRzadkiPostep& raport_;
     qint64 poczatek_;
     qint64 wierszy_;
     qint64 naWiersze_;
@@ -439,7 +418,7 @@ TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHist
             throw TBladWeWy(QStringLiteral("Błędny format daty %1").arg(u.FormatDaty));
         }
         const qint64 wszystkich = std::max<qint64>(1, QFileInfo(plikHistorii).size() / TKursPelny::Rozmiar);
-        TRaportPostepu raport(postep, 2 * wszystkich);
+        TRzadkiPostep raport(postep, 2 * wszystkich);
         const THistoria h = WczytajHistorie(plikHistorii, u, raport);
         const std::vector<std::uint32_t> kolejnosc = Sortuj(h, wgNazwy);
         const bool potrzebneDaty =

@@ -24,27 +24,6 @@ namespace {
 const QString PlikHistorii = QStringLiteral("wgpw_all.dat");
 const QString PlikBazy = QStringLiteral("wgpw.dat");
 
-// Calls the progress callback after a block only when the work has moved by a step, so a long
-// run reports a few hundred times at most; a stop is then seen at the next such block boundary.
-class TRaportBlokow {
-public:
-    TRaportBlokow(const TPostep& postep, qint64 wszystkie)
-        : postep_(postep), wszystkie_(wszystkie), krok_(std::max<qint64>(1, wszystkie / 256)) {}
-    bool operator()(qint64 zrobione) {
-        if (zrobione < nastepny_ && zrobione != wszystkie_) {
-            return true;
-        }
-        nastepny_ = zrobione + krok_;
-        return !postep_ || postep_(zrobione, wszystkie_);
-    }
-
-private:
-    const TPostep& postep_;
-    qint64 wszystkie_;
-    qint64 krok_;
-    qint64 nastepny_ = 0;
-};
-
 // A file of fixed-size records read block by block. A partial record at the end is no record.
 class TCzytnikBlokow {
 public:
@@ -141,7 +120,7 @@ TListaMiesiecy ZaladujMiesiace(const QString& katalogKursow, IKomunikaty& k, con
         baza = std::make_unique<TCzytnikBlokow>(katalog.filePath(PlikBazy), TKursBazy::Rozmiar);
     }
     const qint64 wszystkie = historia.Rekordow() + (baza ? baza->Rekordow() : 0);
-    TRaportBlokow raport(postep, wszystkie);
+    TRzadkiPostep raport(postep, wszystkie);
     QHash<QString, std::size_t> indeks;
     TMiesiaceDni miesiace;
 
@@ -204,7 +183,7 @@ TWynikZakresu DefiniujBaze(const QString& katalogKursow, const std::vector<TMies
         throw TBladWeWy(
             QStringLiteral("Nie można zapisać pliku %1: %2").arg(nowa.fileName(), nowa.errorString()));
     }
-    TRaportBlokow raport(postep, historia.Rekordow());
+    TRzadkiPostep raport(postep, historia.Rekordow());
     TMiesiaceDni miesiaceDni;
     QHash<const QString*, bool> wybrane; // by the cached key of a day
     QByteArray blok;
