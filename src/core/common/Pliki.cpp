@@ -52,11 +52,13 @@ QByteArray CzytajCalyPlik(const QString& sciezka, qint64 maksBajtow) {
 }
 
 void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane) {
+    // Unbuffered: a buffered QSaveFile can lose a failing final flush and still commit a
+    // truncated file, so every byte's write is checked where it happens.
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) {
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw TBladWeWy(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString()));
     }
-    if (plik.write(dane) != dane.size() || !plik.commit()) {
+    if (plik.write(dane) != dane.size() || !plik.flush() || !plik.commit()) {
         const QString blad = plik.errorString();
         plik.cancelWriting();
         throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka, blad));

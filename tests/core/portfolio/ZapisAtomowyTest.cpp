@@ -91,5 +91,30 @@ TEST(ZapisPortfela, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(Czytaj(sciezka), nowy.DoBajtow());
 }
 
+// The shared atomic writer under the same kind of failure: a file limit smaller than the data.
+TEST(ZapisAtomowy, AShortWriteIsAnErrorAndTheOldFileStays) {
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath(QStringLiteral("tabela.prw"));
+    ZapiszAtomowo(sciezka, QByteArray(100, 'a'));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4000, 4000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            ZapiszAtomowo(sciezka, QByteArray(6210, 'b'));
+        } catch (const TBladWeWy&) {
+            _exit(WyjatekWeWy);
+        }
+        _exit(Zapisano);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), WyjatekWeWy);
+    EXPECT_EQ(Czytaj(sciezka), QByteArray(100, 'a'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tabela.prw")});
+}
+
 } // namespace
 } // namespace merkat
