@@ -8,50 +8,6 @@
 
 namespace merkat {
 
-QStringList PodzielNaLinie(const QString& tekst) {
-    QStringList linie;
-    qsizetype poczatek = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar z = tekst[i];
-        if (z != QLatin1Char('\r') && z != QLatin1Char('\n')) {
-            continue;
-        }
-        linie << tekst.mid(poczatek, i - poczatek);
-        if (z == QLatin1Char('\r') && i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('\n')) {
-            ++i;
-        }
-        poczatek = i + 1;
-    }
-    if (poczatek < tekst.size()) {
-        linie << tekst.mid(poczatek);
-    }
-    return linie;
-}
-
-QByteArray ZlozLinie(const QStringList& linie) {
-    QByteArray w;
-    for (const QString& l : linie) {
-        w += DoCp1250(l);
-        w += "\r\n";
-    }
-    return w;
-}
-
-QStringList CzytajLinie(const QString& sciezka) {
-    if (!QFileInfo::exists(sciezka)) {
-        return {};
-    }
-    return PodzielNaLinie(ZCp1250(CzytajCalyPlik(sciezka, MaksRozmiarPlikuOrganizera)));
-}
-
-void ZapiszLinie(const QString& sciezka, const QStringList& linie) {
-    const QString katalog = QFileInfo(sciezka).absolutePath();
-    if (!QDir().mkpath(katalog)) {
-        throw TBladWeWy(QStringLiteral("Nie można utworzyć katalogu %1").arg(katalog));
-    }
-    ZapiszAtomowo(sciezka, ZlozLinie(linie));
-}
-
 void TListaKluczy::Wyczysc() {
     klucze_.clear();
     zbior_.clear();
@@ -102,7 +58,7 @@ bool TListaKluczy::ZawieraPoczatek(const QString& poczatek, const QString& pomin
 
 void TListaKluczy::WczytajPlik(const QString& sciezka) {
     if (QFileInfo::exists(sciezka)) {
-        Ustaw(CzytajLinie(sciezka));
+        Ustaw(CzytajLinie(sciezka, MaksRozmiarPlikuOrganizera));
     }
 }
 
@@ -143,7 +99,7 @@ void TListaKalendarza::Dodaj(const QString& nazwa, const QString& wartosc) {
 
 void TListaKalendarza::WczytajPlik(const QString& sciezka) {
     if (QFileInfo::exists(sciezka)) {
-        linie_ = CzytajLinie(sciezka);
+        linie_ = CzytajLinie(sciezka, MaksRozmiarPlikuOrganizera);
     }
 }
 

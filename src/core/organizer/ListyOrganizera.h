@@ -5,24 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/PlikiTekstowe.h"
+
 // The organizer's text files and the lists read from them: Windows-1250 lines ending in CR LF,
 // read whole and written whole.
 namespace merkat {
 
 // No organizer file is anywhere near this size; a larger one is refused rather than read.
 inline constexpr qint64 MaksRozmiarPlikuOrganizera = qint64(32) << 20;
-
-// The lines of a text: they end in CR LF, CR or LF, and a break after the last line opens no
-// further one. Character 11 is no line break.
-QStringList PodzielNaLinie(const QString& tekst);
-// Every line followed by CR LF, in Windows-1250.
-QByteArray ZlozLinie(const QStringList& linie);
-
-// The lines of a file; an empty list when the file does not exist. Throws TBladWeWy when it cannot
-// be read or is larger than MaksRozmiarPlikuOrganizera.
-QStringList CzytajLinie(const QString& sciezka);
-// Writes the lines atomically, creating the file's folder when missing. Throws TBladWeWy.
-void ZapiszLinie(const QString& sciezka, const QStringList& linie);
 
 // A list of markers or keys (ListaPrzeczytanych, ListaNieprzeczytanych, ListaInformacji). Each key
 // is held at most once: adding a key the list holds changes nothing, so one removal always clears

@@ -92,7 +92,7 @@ void TOrganizer::WczytajWiadomosci() {
     wybranaWiadomosc_ = -1;
     QStringList linie;
     try {
-        linie = CzytajLinie(SciezkaWiadomosci(katalogProgramu_, dzien_));
+        linie = CzytajLinie(SciezkaWiadomosci(katalogProgramu_, dzien_), MaksRozmiarPlikuOrganizera);
     } catch (const TBladWeWy& b) {
         Raportuj(b.Tekst());
         return;

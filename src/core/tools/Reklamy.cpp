@@ -3,6 +3,7 @@
 #include "common/Cp1250.h"
 #include "common/Komunikaty.h"
 #include "common/Pliki.h"
+#include "common/PlikiTekstowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,8 @@ constexpr qint64 MaksRozmiarReklamy = qint64(1) << 20;
 constexpr int OdliczanieDomyslne = 6;
 const QString Przeczytana = QStringLiteral("READED");
 
-QStringList CzytajLinie(const QString& sciezka) {
-    return LinieTekstu(ZCp1250(CzytajCalyPlik(sciezka, MaksRozmiarReklamy)));
+QStringList CzytajTekstReklamy(const QString& sciezka) {
+    return PodzielNaLinie(ZCp1250(CzytajCalyPlik(sciezka, MaksRozmiarReklamy)));
 }
 
 bool WRozmiarze(int wiersz, std::size_t ile) {
@@ -30,26 +31,6 @@ bool WRozmiarze(int wiersz, std::size_t ile) {
 
 QString TReklama::SciezkaTresci() const {
     return Sciezka.left(Sciezka.size() - 3) + QStringLiteral("swf");
-}
-
-QStringList LinieTekstu(const QString& tekst) {
-    QStringList linie;
-    qsizetype poczatek = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar z = tekst[i];
-        if (z != QLatin1Char('\r') && z != QLatin1Char('\n')) {
-            continue;
-        }
-        linie << tekst.mid(poczatek, i - poczatek);
-        if (z == QLatin1Char('\r') && i + 1 < tekst.size() && tekst[i + 1] == QLatin1Char('\n')) {
-            ++i;
-        }
-        poczatek = i + 1;
-    }
-    if (poczatek < tekst.size()) {
-        linie << tekst.mid(poczatek);
-    }
-    return linie;
 }
 
 TStanReklamy StanReklamy(const QStringList& linie) {
@@ -81,7 +62,7 @@ void TReklamy::Przeladuj(const QString& katalogReklam) {
     for (const QString& plik : pliki) {
         TReklama r;
         r.Sciezka = dir.filePath(plik);
-        const QStringList linie = CzytajLinie(r.Sciezka);
+        const QStringList linie = CzytajTekstReklamy(r.Sciezka);
         r.Identyfikator = linie.value(0);
         r.Naglowek = linie.value(1);
         const TStanReklamy stan = StanReklamy(linie);
@@ -116,7 +97,7 @@ TReklamy::TWynikTiku TReklamy::Tik(int wybrany) {
         return TWynikTiku::Odliczono;
     }
     try {
-        QStringList linie = CzytajLinie(r.Sciezka);
+        QStringList linie = CzytajTekstReklamy(r.Sciezka);
         // The marker must be the fourth line to count at the next load: a file of fewer than three
         // lines would otherwise come back unread (two lines and "READED" read as a bad countdown).
         while (linie.size() < 3) {

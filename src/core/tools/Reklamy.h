@@ -32,10 +32,6 @@ struct TStanReklamy {
 };
 TStanReklamy StanReklamy(const QStringList& linie);
 
-// The lines of a text file as a string list loads them: CR LF, LF or CR end a line; a line end at
-// the very end adds no empty line.
-QStringList LinieTekstu(const QString& tekst);
-
 // The message list of the advertising window. The window's one-second timer calls Tik for the
 // selected row; the list owns no widget and no timer.
 class TReklamy {

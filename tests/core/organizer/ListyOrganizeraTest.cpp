@@ -39,9 +39,9 @@ TEST(ListyOrganizera, FilesAreWindows1250WithCrLfAndRoundTripByteForByte) {
     ZapiszLinie(sciezka, {QStringLiteral("Łódź"), QString(), QStringLiteral("a=b\vc")});
     const QByteArray oczekiwane("\xA3\xF3\x64\x9F\r\n\r\na=b\vc\r\n");
     EXPECT_EQ(CzytajCalyPlik(sciezka), oczekiwane);
-    EXPECT_EQ(CzytajLinie(sciezka),
+    EXPECT_EQ(CzytajLinie(sciezka, MaksRozmiarPlikuOrganizera),
               (QStringList{QStringLiteral("Łódź"), QString(), QStringLiteral("a=b\vc")}));
-    EXPECT_TRUE(CzytajLinie(dir.filePath(QStringLiteral("brak.dat"))).isEmpty());
+    EXPECT_TRUE(CzytajLinie(dir.filePath(QStringLiteral("brak.dat")), MaksRozmiarPlikuOrganizera).isEmpty());
 }
 
 TEST(ListyOrganizera, AnOversizedFileIsRefusedNotRead) {
@@ -51,7 +51,7 @@ TEST(ListyOrganizera, AnOversizedFileIsRefusedNotRead) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(MaksRozmiarPlikuOrganizera + 1)); // sparse: costs no disk
     f.close();
-    EXPECT_THROW(CzytajLinie(sciezka), TBladWeWy);
+    EXPECT_THROW(CzytajLinie(sciezka, MaksRozmiarPlikuOrganizera), TBladWeWy);
     TListaKluczy lista;
     lista.Dodaj(QStringLiteral("20261208_K"));
     EXPECT_THROW(lista.WczytajPlik(sciezka), TBladWeWy);
@@ -173,9 +173,12 @@ TEST(WpisyOrganizera, LineBreaksOfAStoredTextAreCharacter11) {
         const char* odczytany;
     };
     const Przypadek przypadki[] = {
-        {"a\r\nb", "a\vb", "a\r\nb"}, {"a\nb\n", "a\vb\v", "a\r\nb\r\n"}, // Qt's editors break lines with LF
-                                                                          // alone
-        {"a\rb", "a\vb", "a\r\nb"},   {"a\r\n\r\nb", "a\v\vb", "a\r\n\r\nb"}, {"bez", "bez", "bez"},
+        {"a\r\nb", "a\vb", "a\r\nb"},
+        {"a\nb\n", "a\vb\v", "a\r\nb\r\n"}, // Qt's editors break lines with LF
+                                            // alone
+        {"a\rb", "a\vb", "a\r\nb"},
+        {"a\r\n\r\nb", "a\v\vb", "a\r\n\r\nb"},
+        {"bez", "bez", "bez"},
     };
     for (const Przypadek& p : przypadki) {
         EXPECT_EQ(TekstDoZapisu(QString::fromLatin1(p.tekst)), QString::fromLatin1(p.zapisany)) << p.tekst;

@@ -1,4 +1,5 @@
 #include "tools/Reklamy.h"
+#include "common/PlikiTekstowe.h"
 
 #include "common/Pliki.h"
 #include "support/KomunikatyTestowe.h"
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-TEST(LinieTekstu, LineEndsAsAStringListLoadsThem) {
+TEST(PodzielNaLinie, LineEndsAsAStringListLoadsThem) {
     struct {
         const char* tekst;
         std::vector<const char*> linie;
@@ -63,7 +64,7 @@ TEST(LinieTekstu, LineEndsAsAStringListLoadsThem) {
         {"\r\n", {""}},
     };
     for (const auto& p : przypadki) {
-        EXPECT_EQ(LinieTekstu(QString::fromUtf8(p.tekst)), Lista(p.linie)) << p.tekst;
+        EXPECT_EQ(PodzielNaLinie(QString::fromUtf8(p.tekst)), Lista(p.linie)) << p.tekst;
     }
 }
 
