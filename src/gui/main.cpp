@@ -1,0 +1,37 @@
+// merkat: the program's windows.
+
+#include "shell/Aplikacja.h"
+#include "shell/JedenEgzemplarz.h"
+#include "shell/KatalogProgramu.h"
+#include "shell/MainForm.h"
+#include "shell/Program.h"
+
+using namespace merkat;
+using namespace merkat::gui;
+
+int main(int argc, char* argv[]) {
+    TAplikacja aplikacja(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
+    QCoreApplication::setApplicationName(QStringLiteral("MK"));
+    // Closing the main window ends the run; the dialogs made once stay hidden until then.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TJedenEgzemplarz straz;
+    if (!straz.Zajmij()) {
+        PokazOdmoweDrugiegoEgzemplarza();
+        return 1;
+    }
+
+    TProgram program(UstalKatalogProgramu(QCoreApplication::applicationDirPath()));
+    QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program] {
+        if (TMainForm* m = program.MainForm()) {
+            m->Przywolaj();
+        }
+    });
+    if (!program.Uruchom()) {
+        return 0;
+    }
+    QObject::connect(program.MainForm(), &TMainForm::Zamknieto, &aplikacja, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return TAplikacja::exec();
+}

@@ -1,0 +1,27 @@
+#include "shell/Aplikacja.h"
+
+#include "common/KomunikatyOkien.h"
+#include "common/NumeryBledow.h"
+
+namespace merkat::gui {
+
+TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void PokazBladWewnetrzny(IKomunikaty& komunikaty, const QString& tekstBledu) {
+    komunikaty.PokazBlad(TekstBleduWewnetrznego(tekstBledu), NumerBleduWewnetrznego());
+}
+
+bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
+    try {
+        return QApplication::notify(odbiorca, zdarzenie);
+    } catch (const std::exception& e) {
+        TKomunikatyOkien wlasne;
+        PokazBladWewnetrzny(komunikaty_ ? *komunikaty_ : wlasne, QString::fromUtf8(e.what()));
+    } catch (...) {
+        TKomunikatyOkien wlasne;
+        PokazBladWewnetrzny(komunikaty_ ? *komunikaty_ : wlasne, QStringLiteral("nieznany wyjątek"));
+    }
+    return false;
+}
+
+} // namespace merkat::gui

@@ -1,0 +1,323 @@
+#include "shell/MainForm.h"
+
+#include "common/Animacja.h"
+#include "common/Dialogi.h"
+#include "common/FormCzekaj.h"
+#include "shell/Aplikacja.h"
+#include "shell/LoginForm.h"
+#include "shell/OknoPortfela.h"
+#include "shell/PoleceniaGlowne.h"
+#include "tools/FormUstawienia.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merkat::gui {
+namespace {
+
+const QString KluczPolozenia = QStringLiteral("Ustawienia/Polozenie_GlOkna");
+const QString TekstLadowaniaBazy = QStringLiteral("Czekaj.. Trwa ładowanie bazy...");
+
+// The hourglass for as long as the object lives.
+class TKlepsydra {
+public:
+    TKlepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TKlepsydra() { QApplication::restoreOverrideCursor(); }
+    TKlepsydra(const TKlepsydra&) = delete;
+    TKlepsydra& operator=(const TKlepsydra&) = delete;
+};
+
+} // namespace
+
+TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik)
+    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Merkat - MK"));
+    UtworzWidok();
+    Zegar(QDateTime::currentDateTime());
+    if (auto* aplikacja = qobject_cast<TAplikacja*>(QCoreApplication::instance())) {
+        aplikacja->UstawKomunikaty(&Komunikaty());
+    }
+    dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik);
+
+    connect(&timerGodzina_, &QTimer::timeout, this, [this] { Zegar(QDateTime::currentDateTime()); });
+    timerGodzina_.start(1000);
+    connect(&timerCopy_, &QTimer::timeout, this, &TMainForm::TimerCopyTimer);
+    timerCopy_.setInterval(3 * 60000);
+}
+
+TMainForm::~TMainForm() {
+    // Child windows hold the quote database, a member that goes before the base class would
+    // delete them.
+    const QList<QMdiSubWindow*> dzieci = mdiArea_->subWindowList();
+    qDeleteAll(dzieci);
+    for (auto o = okna_.rbegin(); o != okna_.rend(); ++o) {
+        o->reset();
+    }
+    okna_.clear();
+    // Messages of the pack come after the dialogs are gone, over no window.
+    komunikatyOkien_.UstawRodzica(nullptr);
+    ZapiszDaneProgramu(katalog_, dane_.Banery, Komunikaty());
+    if (auto* aplikacja = qobject_cast<TAplikacja*>(QCoreApplication::instance())) {
+        if (aplikacja->Komunikaty() == &Komunikaty()) {
+            aplikacja->UstawKomunikaty(nullptr);
+        }
+    }
+}
+
+void TMainForm::UtworzWidok() {
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    webBrowser_ = new QTextBrowser(this);
+    webBrowser_->setObjectName(QStringLiteral("WebBrowser"));
+    webBrowser_->setFixedHeight(64);
+    webBrowser_->setOpenExternalLinks(true);
+    webBrowser_->hide();
+    auto* srodek = new QWidget(this);
+    auto* uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(mdiArea_, 1);
+    uklad->addWidget(webBrowser_);
+    setCentralWidget(srodek);
+
+    // Panels added as ordinary status-bar widgets give way to a hint for as long as it is shown:
+    // the bar turns into one panel with the hint and back when the hint is empty.
+    panelDaty_ = new QLabel(this);
+    panelDaty_->setObjectName(QStringLiteral("PanelDaty"));
+    panelDaty_->setFixedWidth(230);
+    panelCzasu_ = new QLabel(this);
+    panelCzasu_->setObjectName(QStringLiteral("PanelCzasu"));
+    panelCzasu_->setFixedWidth(70);
+    panelCzasu_->setAlignment(Qt::AlignCenter);
+    panelStanu_ = new QLabel(this);
+    panelStanu_->setObjectName(QStringLiteral("PanelStanu"));
+    panelStanu_->setMinimumWidth(50);
+    for (QLabel* p : {panelDaty_, panelCzasu_, panelStanu_}) {
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    statusBar()->addWidget(panelDaty_);
+    statusBar()->addWidget(panelCzasu_);
+    statusBar()->addWidget(panelStanu_, 1);
+
+    toolBarGlowny_ = new QToolBar(QStringLiteral("Pasek główny"), this);
+    toolBarGlowny_->setObjectName(QStringLiteral("ToolBarGlowny"));
+    toolBarGlowny_->setMovable(false);
+    toolBarGlowny_->setIconSize(QSize(24, 24));
+    addToolBar(Qt::LeftToolBarArea, toolBarGlowny_);
+    UtworzPolecenia();
+    UtworzPasekOkien();
+    UstawTekstNaPrzyciskach(false);
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::UstawMenuOkna);
+    UstawMenuOkna();
+}
+
+void TMainForm::UtworzOkna() {
+    for (const TUtworzOkno& utworz : OknaDoUtworzenia()) {
+        okna_.push_back(utworz(*this));
+    }
+    komunikatyOkien_.Przypnij(Okno<TErrorDlg>(), Okno<TOkDlg>(), Okno<TYesNoBottomDlg>(),
+                              Okno<TYesNoCancelBottomDlg>());
+}
+
+QString TMainForm::Uzytkownik() const {
+    const TLoginForm* login = Okno<TLoginForm>();
+    return login ? login->EditUzytkownik()->text() : QString();
+}
+
+QColor TMainForm::KolorPanelu() const {
+    return palette().color(QPalette::Button);
+}
+
+QColor TMainForm::KolorEdycji() const {
+    return palette().color(QPalette::Base);
+}
+
+QMdiSubWindow* TMainForm::DodajOknoPotomne(QWidget* okno) {
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* podokno = mdiArea_->addSubWindow(okno);
+    // The last window's close leaves no active one; the commands follow once it is gone.
+    connect(podokno, &QObject::destroyed, this, &TMainForm::UstawMenuOkna, Qt::QueuedConnection);
+    UstawMenuOkna();
+    return podokno;
+}
+
+std::vector<TOknoPortfela*> TMainForm::OknaPortfeli() const {
+    std::vector<TOknoPortfela*> w;
+    for (QMdiSubWindow* p : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* o = qobject_cast<TOknoPortfela*>(p->widget())) {
+            w.push_back(o);
+        }
+    }
+    return w;
+}
+
+TOknoPortfela* TMainForm::AktywnyPortfel() const {
+    const QMdiSubWindow* p = mdiArea_->currentSubWindow();
+    return p ? qobject_cast<TOknoPortfela*>(p->widget()) : nullptr;
+}
+
+void TMainForm::OtworzOkno(const QString& sciezka) {
+    for (QMdiSubWindow* p : mdiArea_->subWindowList()) {
+        const auto* o = qobject_cast<TOknoPortfela*>(p->widget());
+        if (o && o->Sciezka() == sciezka) {
+            mdiArea_->setActiveSubWindow(p);
+            return;
+        }
+    }
+    if (!OknoPortfela()) {
+        return;
+    }
+    std::unique_ptr<TOknoPortfela> nowe = OknoPortfela()(*this);
+    TOknoPortfela* okno = nowe.get();
+    QMdiSubWindow* podokno = DodajOknoPotomne(nowe.release());
+    okno->UstawTekstNaPrzyciskach(tekstNaPrzyciskach_);
+    podokno->showMaximized();
+    okno->UstawBaze(baza_);
+    okno->OtworzPlik(sciezka);
+    okno->Zaladuj();
+}
+
+bool TMainForm::ZamknijWszystkieOkna() {
+    const QList<QMdiSubWindow*> dzieci = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    bool wszystkie = true;
+    for (auto p = dzieci.rbegin(); p != dzieci.rend(); ++p) {
+        wszystkie = (*p)->close() && wszystkie;
+    }
+    return wszystkie;
+}
+
+bool TMainForm::PrzeladujBaze() {
+    TKlepsydra klepsydra;
+    panelStanu_->setText(TekstLadowaniaBazy);
+    TFormCzekaj* czekaj = Okno<TFormCzekaj>();
+    if (czekaj) {
+        czekaj->Pokaz(QStringLiteral("Ładowanie bazy kursów..."));
+    }
+    const bool udane = merkat::PrzeladujBaze(baza_, katalog_, Komunikaty(), [](qint64, qint64) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    });
+    if (czekaj) {
+        czekaj->Ukryj();
+    }
+    panelStanu_->clear();
+    return udane;
+}
+
+void TMainForm::ZastosujUstawienia() {
+    TFormUstawienia* okno = Okno<TFormUstawienia>();
+    const TUstawienia u =
+        CzytajUstawienia(TDomyslneUstawien::Stosowanie, okno ? okno->Kontrolki() : TUstawienia{});
+    if (okno) {
+        okno->UstawKontrolki(u);
+    }
+    const TStanPoUstawieniach stan = merkat::ZastosujUstawienia(u, katalog_, uruchom_);
+    timerCopy_.setInterval(stan.OkresKopiiMs);
+    if (stan.KopieWlaczone) {
+        timerCopy_.start();
+    } else {
+        timerCopy_.stop();
+    }
+    UstawTekstNaPrzyciskach(stan.TekstNaPrzyciskach);
+    if (!stan.BladAutostartu.isEmpty()) {
+        PokazBladWewnetrzny(Komunikaty(), stan.BladAutostartu);
+    }
+}
+
+void TMainForm::UstawTekstNaPrzyciskach(bool tekst) {
+    tekstNaPrzyciskach_ = tekst;
+    toolBarGlowny_->setToolButtonStyle(tekst ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    const QSize przycisk = tekst ? QSize(84, 54)
+                                 : QSize(TStanPoUstawieniach::RozmiarPrzyciskuBezTekstu,
+                                         TStanPoUstawieniach::RozmiarPrzyciskuBezTekstu);
+    for (QAction* a : toolBarGlowny_->actions()) {
+        if (QWidget* w = toolBarGlowny_->widgetForAction(a)) {
+            w->setFixedSize(przycisk);
+        }
+    }
+    toolBarGlowny_->setFixedWidth(tekst ? przycisk.width() + 8
+                                        : TStanPoUstawieniach::SzerokoscPaskaBezTekstu);
+}
+
+void TMainForm::PrzywrocPolozenie() {
+    const QByteArray polozenie =
+        QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).value(KluczPolozenia).toByteArray();
+    if (polozenie.isEmpty() || !restoreGeometry(polozenie)) {
+        resize(1000, 700);
+    }
+}
+
+void TMainForm::PokazBaner() {
+    const QString baner = QDir(katalog_).filePath(QStringLiteral("dane/banner.swf"));
+    PokazPlik(*webBrowser_, baner);
+    // Without a banner the pane would be an empty strip across the window.
+    webBrowser_->setVisible(QFileInfo(baner).isFile());
+}
+
+void TMainForm::Przywolaj() {
+    if (!isVisible()) {
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::Zegar(const QDateTime& teraz) {
+    panelCzasu_->setText(teraz.time().toString(QStringLiteral("HH:mm:ss")));
+    if (teraz.date() != dzien_) {
+        dzien_ = teraz.date();
+        panelDaty_->setText(TekstDatyPaska(dzien_));
+    }
+}
+
+void TMainForm::TimerCopyTimer() {
+    // One portfolio that cannot be written does not keep the others from their copies.
+    for (TOknoPortfela* okno : OknaPortfeli()) {
+        ObsluzBledy(Komunikaty(), [&] { ZapiszKopieZapasowa(okno->Portfel(), okno->Sciezka(), katalog_); });
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    for (TOknoPortfela* okno : OknaPortfeli()) {
+        if (!okno->MoznaZamknac()) {
+            e->ignore();
+            return;
+        }
+    }
+    zamykanie_ = true;
+    timerGodzina_.stop();
+    timerCopy_.stop();
+    // The portfolio windows have agreed; they go with the main window without asking again.
+    const QList<QMdiSubWindow*> dzieci = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (auto p = dzieci.rbegin(); p != dzieci.rend(); ++p) {
+        if (!qobject_cast<TOknoPortfela*>((*p)->widget())) {
+            try {
+                (*p)->close();
+            } catch (...) {
+                // Shutdown goes on whatever a closing window throws.
+            }
+        }
+    }
+    OproznijTmp(katalog_);
+    QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).setValue(KluczPolozenia, saveGeometry());
+    e->accept();
+    Q_EMIT Zamknieto();
+}
+
+} // namespace merkat::gui

@@ -1,0 +1,91 @@
+#include "shell/Program.h"
+
+#include "common/FormCzekaj.h"
+#include "common/NumeryBledow.h"
+#include "shell/Aplikacja.h"
+#include "shell/DaneProgramu.h"
+#include "shell/LoginForm.h"
+#include "shell/Logo.h"
+#include "shell/Logowanie.h"
+#include "shell/MainForm.h"
+
+#include <QScreen>
+
+namespace merkat::gui {
+
+TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty)
+    : katalog_(katalogProgramu), komunikaty_(komunikaty) {}
+
+TProgram::~TProgram() {
+    // Reverse creation order: the main window takes the windows made after it with it and packs
+    // the data files last.
+    mainForm_.reset();
+    logo_.reset();
+}
+
+bool TProgram::Uruchom() {
+    logo_ = std::make_unique<TLogo>();
+    logo_->show();
+    logo_->UstawWskaznik(0);
+    mainForm_ =
+        std::make_unique<TMainForm>(katalog_, komunikaty_, [this](int p) { logo_->UstawWskaznik(p); });
+    mainForm_->UtworzOkna();
+
+    logo_->UstawWskaznik(90);
+    logo_->UstawWskaznik(94);
+    logo_->UstawWskaznik(95);
+    mainForm_->Zegar(QDateTime::currentDateTime());
+
+    bool zalogowano = false;
+    TLoginForm* okno = mainForm_->Okno<TLoginForm>();
+    TPasswordDlgWer* weryfikacja = mainForm_->Okno<TPasswordDlgWer>();
+    if (okno && weryfikacja) {
+        // An input/output error here is shown as one nobody caught; the program does not go on
+        // without a login.
+        ObsluzBledy(mainForm_->Komunikaty(), [&] {
+            TLogowanie logowanie(katalog_, mainForm_->Komunikaty());
+            zalogowano = ZalogujWOknach(logowanie, *okno, *weryfikacja, [this] {
+                logo_->UstawWskaznik(97);
+                logo_->hide();
+            });
+        });
+    }
+    logo_->UstawWskaznik(97);
+    logo_->UstawWskaznik(100);
+    logo_->hide();
+    if (!zalogowano) {
+        // Nothing of the run is kept: the plain copies go, the data files are packed as at exit.
+        OproznijTmp(katalog_);
+        return false;
+    }
+    PokazMainForm();
+    return true;
+}
+
+void TProgram::PokazMainForm() {
+    TMainForm& m = *mainForm_;
+    m.PrzywrocPolozenie();
+    const QScreen* ekran = m.screen();
+    const bool waski = ekran && ekran->geometry().width() < 900;
+    if (m.PierwszeUruchomienie() || waski) {
+        m.showMaximized();
+    } else {
+        m.show();
+    }
+
+    if (TFormBaza* baza = m.Okno<TFormBaza>()) {
+        try {
+            baza->Pokaz(QString());
+            baza->Ukryj();
+        } catch (const std::exception&) {
+            m.Komunikaty().PokazBlad(Blad::StanBazy.Tekst(), Blad::StanBazy.Numer());
+        }
+    }
+    if (waski) {
+        m.showMaximized();
+    }
+    m.PokazBaner();
+    m.ZastosujUstawienia();
+}
+
+} // namespace merkat::gui

@@ -1,0 +1,61 @@
+#pragma once
+
+// The smallest portfolio window the main window can hold: it loads a portfolio file into its
+// TPlikPortfela and keeps it, so the main window's opening, backup, closing and saving can be
+// driven before the real portfolio window exists.
+
+#include "common/Komunikaty.h"
+#include "portfolio/PlikPortfela.h"
+#include "shell/OknoPortfela.h"
+
+#include <QCloseEvent>
+
+namespace merkat::test {
+
+class TOknoPortfelaTestowe final : public gui::TOknoPortfela {
+    Q_OBJECT
+public:
+    using gui::TOknoPortfela::TOknoPortfela;
+
+    void UstawTekstNaPrzyciskach(bool tekst) override { TekstNaPrzyciskach = tekst; }
+    void UstawBaze(TListKursow& baza) override { Baza = &baza; }
+    void OtworzPlik(const QString& sciezka) override {
+        sciezka_ = sciezka;
+        setWindowTitle(sciezka);
+        portfel_.Wczytaj(sciezka, false);
+    }
+    void Zaladuj() override { ++Zaladowania; }
+    QString Sciezka() const override { return sciezka_; }
+    TPlikPortfela& Portfel() override { return portfel_; }
+    bool MoznaZamknac() override {
+        ++Pytania;
+        return Zgoda;
+    }
+    void ZapiszBezPytania() override {
+        portfel_.Zapisz(sciezka_);
+        ++Zapisy;
+    }
+
+    bool Zgoda = true;
+    bool TekstNaPrzyciskach = false;
+    TListKursow* Baza = nullptr;
+    int Zaladowania = 0;
+    int Pytania = 0;
+    int Zapisy = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (MoznaZamknac()) {
+            e->accept();
+        } else {
+            e->ignore();
+        }
+    }
+
+private:
+    TKomunikatyCiche komunikaty_;
+    QString sciezka_;
+    TPlikPortfela portfel_{komunikaty_};
+};
+
+} // namespace merkat::test

@@ -1,0 +1,641 @@
+// Start-up, login, the main window's commands and child windows, the backup, shutdown and the
+// single-instance guard, driven through the real windows.
+
+#include "OknoPortfelaTestowe.h"
+#include "WsparcieOkien.h"
+
+#include "common/Cp1250.h"
+#include "market/RekordyKursow.h"
+#include "portfolio/PlikPortfela.h"
+#include "shell/JedenEgzemplarz.h"
+#include "shell/Kodowanie.h"
+#include "shell/Logo.h"
+#include "shell/Logowanie.h"
+#include "shell/MainForm.h"
+#include "shell/PlikPakowany.h"
+#include "shell/PoleceniaGlowne.h"
+#include "shell/Program.h"
+#include "shell/WpisyPaczki.h"
+#include "shell/WybPortfForm.h"
+#include "support/BudowniczyPortfela.h"
+#include "support/KomunikatyTestowe.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+
+using namespace merkat;
+using namespace merkat::gui;
+using merkat::test::CzytajPlik;
+using merkat::test::TAutomat;
+using merkat::test::TKatalogTestowy;
+using merkat::test::TKomunikatyTestowe;
+using merkat::test::TOknoPortfelaTestowe;
+using merkat::test::ZapiszPlik;
+
+namespace {
+
+const bool zarejestrowane = RejestrujOknoPortfela(
+    [](TMainForm&) -> std::unique_ptr<TOknoPortfela> { return std::make_unique<TOknoPortfelaTestowe>(); });
+
+// The user file as the login leaves it, written by the core's own login.
+void ZapiszUzytkownika(const TKatalogTestowy& root, const QString& nazwa, const QString& haslo,
+                       bool niePytaj) {
+    TKomunikatyCiche cisza;
+    TLogowanie l(root.Root(), cisza);
+    l.Zatwierdz(nazwa, haslo, niePytaj);
+    l.ZatwierdzWeryfikacje(haslo, haslo);
+    OproznijTmp(root.Root());
+}
+
+TPlikUzytkownika CzytajUzytkownika(const TKatalogTestowy& root) {
+    const std::optional<QByteArray> tresc =
+        DekodujBajty(CzytajPlik(root.Sciezka("dane/usr.dat")), QByteArrayLiteral("Q7wRt.xLm2"));
+    return tresc ? TPlikUzytkownika::ZBajtow(*tresc) : TPlikUzytkownika{};
+}
+
+QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
+    TKomunikatyCiche cisza;
+    TPlikPortfela p(cisza);
+    test::TBudowniczyPortfela(p).wplata("2004-01-05", 10000).zakup("PKOBP", "2004-02-02", 100, 25.0);
+    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
+    p.Zapisz(sciezka);
+    return sciezka;
+}
+
+QStringList NazwyWPaczce(const TKatalogTestowy& root) {
+    QStringList n;
+    for (const TWpisPaczki& w : CzytajWpisyPaczkiZPliku(root.Sciezka("mk.dat"))) {
+        n << w.Nazwa;
+    }
+    return n;
+}
+
+QAction* Akcja(QMainWindow& m, const QString& tekst) {
+    for (QAction* menu : m.menuBar()->actions()) {
+        if (menu->menu()) {
+            for (QAction* a : menu->menu()->actions()) {
+                if (a->text() == tekst) {
+                    return a;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString FokusOkna(QWidget* w) {
+    return w->focusWidget() ? w->focusWidget()->objectName() : QString();
+}
+
+// The start-up of a root whose user file says "NIE_PYTAJ": no window asks anything.
+struct TUruchomiony {
+    TKomunikatyTestowe kom;
+    TAutomat automat;
+    std::unique_ptr<TProgram> program;
+    bool uruchomiony = false;
+
+    explicit TUruchomiony(const TKatalogTestowy& root)
+        : program(std::make_unique<TProgram>(root.Root(), &kom)) {
+        uruchomiony = program->Uruchom();
+    }
+    TMainForm& m() const { return *program->MainForm(); }
+};
+
+// Records what the window showed at the moment an error came.
+class TKomunikatyZPodgladem final : public IKomunikaty {
+public:
+    std::function<void(const QString& numer)> PrzyBledzie;
+    void PokazBlad(const QString&, const QString& numer) override { PrzyBledzie(numer); }
+    void PokazInfo(const QString&) override {}
+    int PytajTakNie(const QString&) override { return mrNo; }
+    int PytajTakNieAnuluj(const QString&) override { return mrCancel; }
+};
+
+} // namespace
+
+class TestPowloka : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).clear(); }
+
+    void FirstStartAsksThePasswordTwiceAndTheNextStartAsksNothing();
+    void AWrongPasswordIsRefusedAndTheLoginShowsAgain();
+    void CancellingTheLoginEndsTheProgramAndPacksTheData();
+    void CancellingTheVerificationOnFirstStartWritesNoUserFile();
+    void ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload();
+    void WindowCommandsAreEnabledOnlyWithAChildWindow();
+    void ThePortfolioChooserListsOpensDeletesAndCopiesIn();
+    void APortfolioOpenedTwiceKeepsOneWindow();
+    void BackupTimerWritesTheOpenPortfoliosAsHeldInMemory();
+    void ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData();
+    void StatusBarShowsDateTimeAndHints();
+    void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
+    void ASecondInstanceIsRefusedAndTheFirstComesToTheFront();
+};
+
+void TestPowloka::FirstStartAsksThePasswordTwiceAndTheNextStartAsksNothing() {
+    TKatalogTestowy root;
+    ZapiszPlik(root.Sciezka("dane/Split.dat"), "podziały");
+    TKomunikatyTestowe kom;
+    QStringList fokus;
+    TAutomat automat;
+    automat
+        .Potem([&](QWidget* w) {
+            fokus << FokusOkna(w);
+            test::Kliknij(w, "CheckBoxP");
+            test::Wpisz(w, "EditUzytkownik", QStringLiteral("Jan"));
+            test::Klawisz(w, Qt::Key_Return);
+            fokus << FokusOkna(w);
+            QTest::keyClicks(w->focusWidget(), QStringLiteral("tajne"));
+            test::Klawisz(w, Qt::Key_Return);
+        })
+        .Potem([&](QWidget* w) {
+            fokus << FokusOkna(w) << test::Dziecko<QLineEdit>(w, "PasswordA")->text();
+            QTest::keyClicks(w->focusWidget(), QStringLiteral("tajne"));
+            test::Klawisz(w, Qt::Key_Return);
+        });
+    auto program = std::make_unique<TProgram>(root.Root(), &kom);
+    QVERIFY(program->Uruchom());
+
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(automat.Pokazane(),
+             (QStringList{QStringLiteral("Logowanie:"), QStringLiteral("Weryfikacja hasła...")}));
+    QCOMPARE(fokus, (QStringList{QStringLiteral("EditUzytkownik"), QStringLiteral("EditPassword"),
+                                 QStringLiteral("PasswordB"), QStringLiteral("tajne")}));
+    QVERIFY(kom.Cisza());
+    const TPlikUzytkownika plik = CzytajUzytkownika(root);
+    QCOMPARE(plik.Linia(1), QStringLiteral("Login name: Jan"));
+    QCOMPARE(plik.Linia(2), QStringLiteral("NIE_PYTAJ"));
+    QVERIFY(plik.Pasuje(QStringLiteral("Jan"), QStringLiteral("tajne")));
+    QCOMPARE(program->MainForm()->Uzytkownik(), QStringLiteral("Jan"));
+    QVERIFY(program->MainForm()->isVisible());
+    QVERIFY(!program->Logo()->isVisible());
+    QCOMPARE(program->Logo()->Gauge()->value(), 100);
+    // The first run packed the loose files and restored them at once.
+    QCOMPARE(NazwyWPaczce(root), QStringList{QStringLiteral("Split.dat")});
+    QVERIFY(root.Jest("dane/Split.dat"));
+
+    program->MainForm()->close();
+    program.reset();
+    QVERIFY(!root.Jest("dane/usr.dat"));
+
+    TAutomat ponownie;
+    TProgram drugi(root.Root(), &kom);
+    QVERIFY(drugi.Uruchom());
+    QVERIFY(ponownie.Pokazane().isEmpty());
+    QCOMPARE(drugi.MainForm()->Uzytkownik(), QStringLiteral("Jan"));
+    QVERIFY(drugi.MainForm()->isVisible());
+}
+
+void TestPowloka::AWrongPasswordIsRefusedAndTheLoginShowsAgain() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), false);
+    TKomunikatyTestowe kom;
+    QStringList wypelnione;
+    TAutomat automat;
+    const auto zaloguj = [&](const QString& haslo) {
+        return [&, haslo](QWidget* w) {
+            wypelnione << test::Dziecko<QLineEdit>(w, "EditUzytkownik")->text();
+            test::Wpisz(w, "EditPassword", haslo);
+            test::Klawisz(w, Qt::Key_Return);
+        };
+    };
+    automat.Potem(zaloguj(QStringLiteral("Tajne"))).Potem(zaloguj(QStringLiteral("tajne")));
+    TProgram program(root.Root(), &kom);
+
+    QVERIFY(program.Uruchom());
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(kom.Info, QStringList{QStringLiteral("Niewłaściwe hasło!")});
+    QCOMPARE(wypelnione, (QStringList{QStringLiteral("Jan"), QStringLiteral("Jan")}));
+    // "PYTAJ" stays: the box was not checked.
+    QCOMPARE(CzytajUzytkownika(root).Linia(2), QStringLiteral("PYTAJ"));
+}
+
+void TestPowloka::CancellingTheLoginEndsTheProgramAndPacksTheData() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), false);
+    TKomunikatyTestowe kom;
+    TAutomat automat;
+    automat.Potem([](QWidget* w) { test::Klawisz(w, Qt::Key_Escape); });
+    {
+        TProgram program(root.Root(), &kom);
+        QVERIFY(!program.Uruchom());
+        QVERIFY(!program.MainForm()->isVisible());
+        QVERIFY(!program.Logo()->isVisible());
+    }
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(NazwyWPaczce(root), (QStringList{QStringLiteral("usr.dat"), QStringLiteral("pobrane.bnr")}));
+    QVERIFY(!root.Jest("dane/usr.dat"));
+    QVERIFY(!root.Jest("tmp/usr.dat"));
+}
+
+void TestPowloka::CancellingTheVerificationOnFirstStartWritesNoUserFile() {
+    TKatalogTestowy root;
+    TKomunikatyTestowe kom;
+    TAutomat automat;
+    automat
+        .Potem([](QWidget* w) {
+            test::Wpisz(w, "EditUzytkownik", QStringLiteral("Jan"));
+            test::Wpisz(w, "EditPassword", QStringLiteral("tajne"));
+            test::Kliknij(w, "ButtonOK");
+        })
+        .Potem([](QWidget* w) {
+            test::Wpisz(w, "PasswordB", QStringLiteral("inne"));
+            test::Klawisz(w, Qt::Key_Return);
+        })
+        .Potem([](QWidget* w) { test::Kliknij(w, "ButtonAnuluj"); });
+    {
+        TProgram program(root.Root(), &kom);
+        QVERIFY(!program.Uruchom());
+    }
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(automat.Pokazane(),
+             (QStringList{QStringLiteral("Logowanie:"), QStringLiteral("Weryfikacja hasła..."),
+                          QStringLiteral("Weryfikacja hasła...")}));
+    QVERIFY(!root.Jest("dane/usr.dat"));
+    QVERIFY(!NazwyWPaczce(root).contains(QStringLiteral("usr.dat")));
+}
+
+void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    QCOMPARE(s.kom.NumeryBledow(), QStringList{QStringLiteral("A203")});
+    QCOMPARE(s.program->Logo()->Gauge()->value(), 100);
+
+    ZapiszPlik(root.Sciezka("dane/kursy/obligacje.nom"), QByteArray());
+    TKursBazy r;
+    r.Nazwa = QStringLiteral("PKOBP");
+    r.Data = 38000;
+    r.Kurs = 25.5;
+    QByteArray b(TKursBazy::Rozmiar, '\0');
+    r.Pisz(reinterpret_cast<std::uint8_t*>(b.data()));
+    ZapiszPlik(root.Sciezka("dane/kursy/wgpw.dat"), b);
+    QVERIFY(s.m().PrzeladujBaze());
+    QCOMPARE(s.m().Baza().LiczbaPapierow(), 1);
+    QVERIFY(s.m().PanelStanu()->text().isEmpty());
+
+    // While the reload runs the status bar says so; afterwards it is clear again.
+    TKomunikatyZPodgladem podglad;
+    QString panelPrzyBledzie;
+    const TMainForm* podgladany = nullptr;
+    podglad.PrzyBledzie = [&](const QString& numer) {
+        panelPrzyBledzie =
+            numer + QLatin1Char(' ') + (podgladany ? podgladany->PanelStanu()->text() : QString());
+    };
+    QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
+    TMainForm inny(root.Root(), &podglad, [](int) {});
+    inny.UtworzOkna();
+    podgladany = &inny;
+    QVERIFY(!inny.PrzeladujBaze());
+    QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..."));
+    QVERIFY(inny.PanelStanu()->text().isEmpty());
+    QCOMPARE(inny.Baza().LiczbaPapierow(), 0);
+}
+
+void TestPowloka::WindowCommandsAreEnabledOnlyWithAChildWindow() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    const QStringList polecenia = {QStringLiteral("&Kaskadowo"), QStringLiteral("&Zamknij okno"),
+                                   QStringLiteral("Zamknij &wszystkie")};
+    const auto wlaczone = [&] {
+        QList<bool> w;
+        for (const QString& p : polecenia) {
+            QAction* a = Akcja(m, p);
+            w << (a && a->isEnabled());
+        }
+        return w;
+    };
+    QCOMPARE(wlaczone(), (QList<bool>{false, false, false}));
+
+    // A child that is no portfolio window (as a quote window): "Zamknij..." and "Zapisz ..." leave it.
+    auto* kursy = new QWidget;
+    kursy->setWindowTitle(QStringLiteral("Kursy"));
+    m.DodajOknoPotomne(kursy)->show();
+    QTRY_COMPARE(wlaczone(), (QList<bool>{true, true, true}));
+    Akcja(m, QStringLiteral("Zamknij..."))->trigger();
+    Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
+    QCOMPARE(m.Obszar()->subWindowList().size(), 1);
+
+    Akcja(m, QStringLiteral("Zamknij &wszystkie"))->trigger();
+    QTRY_COMPARE(wlaczone(), (QList<bool>{false, false, false}));
+    QVERIFY(m.Obszar()->subWindowList().isEmpty());
+    QVERIFY(s.kom.Cisza());
+}
+
+void TestPowloka::ThePortfolioChooserListsOpensDeletesAndCopiesIn() {
+    TKatalogTestowy root;
+    for (const char* n : {"b.prt", "C.PRT", "A.prt", "inne.txt"}) {
+        ZapiszPortfel(root, n);
+    }
+    QTemporaryDir obcy;
+    const QString zrodlo = obcy.filePath(QStringLiteral("Obcy.prt"));
+    QFile::copy(root.Sciezka("dane/portfele/A.prt"), zrodlo);
+    QFile::setPermissions(zrodlo, QFile::ReadOwner);
+    const QString juzJest = obcy.filePath(QStringLiteral("a.PRT"));
+    QFile::copy(root.Sciezka("dane/portfele/A.prt"), juzJest);
+
+    TKomunikatyTestowe kom;
+    TWybPortfForm okno(nullptr, kom, root.Root());
+    const auto lista = [&] {
+        QStringList l;
+        for (int i = 0; i < okno.ListBoxPortf()->count(); ++i) {
+            l << okno.ListBoxPortf()->item(i)->text();
+        }
+        return l;
+    };
+    okno.Wypelnij();
+    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("C")}));
+    QCOMPARE(okno.Wybrany(), QStringLiteral("A"));
+    okno.ListBoxPortf()->setCurrentRow(2);
+    QCOMPARE(okno.SciezkaWybranego(), root.Sciezka("dane/portfele/C.PRT"));
+
+    // Deleting asks; only yes deletes.
+    okno.ListBoxPortf()->setCurrentRow(1);
+    okno.ButtonUsunClick();
+    QVERIFY(root.Jest("dane/portfele/b.prt"));
+    kom.Odpowiedzi = {mrYes};
+    okno.ButtonUsunClick();
+    QCOMPARE(kom.Pytania, (QStringList{QStringLiteral("Czy usunac portfel: b?"),
+                                       QStringLiteral("Czy usunac portfel: b?")}));
+    QVERIFY(!root.Jest("dane/portfele/b.prt"));
+    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+
+    // A portfolio from elsewhere comes in writable and selected; a name already there is refused.
+    okno.WybierzPlik = [&] {
+        return zrodlo;
+    };
+    okno.ButtonWybierzClick();
+    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Obcy")}));
+    QCOMPARE(okno.Wybrany(), QStringLiteral("Obcy"));
+    QCOMPARE(CzytajPlik(root.Sciezka("dane/portfele/Obcy.prt")), CzytajPlik(zrodlo));
+    QVERIFY(QFileInfo(root.Sciezka("dane/portfele/Obcy.prt")).permissions() & QFile::WriteOwner);
+    okno.WybierzPlik = [&] {
+        return juzJest;
+    };
+    okno.ButtonWybierzClick();
+    QCOMPARE(kom.Info, QStringList{QStringLiteral("Taki portfel już znajduje się w bazie programu!")});
+    QVERIFY(!root.Jest("dane/portfele/a.PRT"));
+
+    // OK needs a selection.
+    okno.ListBoxPortf()->clearSelection();
+    okno.show();
+    okno.ListBoxPortf()->clear();
+    okno.accept();
+    QVERIFY(okno.isVisible());
+}
+
+void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    const QString a = ZapiszPortfel(root, "A.prt");
+    ZapiszPortfel(root, "B.prt");
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    QAction* otworz = Akcja(m, QStringLiteral("&Otwórz..."));
+    QVERIFY(otworz);
+
+    const auto wybierz = [](int wiersz, bool dwuklik) {
+        return [wiersz, dwuklik](QWidget* w) {
+            auto* lista = test::Dziecko<QListWidget>(w, "ListBoxPortf");
+            lista->setCurrentRow(wiersz);
+            if (dwuklik) {
+                const QPoint p = lista->visualItemRect(lista->item(wiersz)).center();
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+                QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
+            } else {
+                test::Klawisz(w, Qt::Key_Return);
+            }
+        };
+    };
+    s.automat.Potem(wybierz(0, false)).Potem(wybierz(0, true)).Potem(wybierz(1, false));
+    otworz->trigger();
+    QCOMPARE(m.OknaPortfeli().size(), size_t(1));
+    auto* pierwsze = static_cast<TOknoPortfelaTestowe*>(m.OknaPortfeli()[0]);
+    QCOMPARE(pierwsze->Sciezka(), a);
+    QCOMPARE(pierwsze->Zaladowania, 1);
+    QCOMPARE(pierwsze->Baza, &m.Baza());
+    QVERIFY(!pierwsze->TekstNaPrzyciskach);
+    QVERIFY(m.Obszar()->subWindowList()[0]->isMaximized());
+    QCOMPARE(pierwsze->Portfel().OperacjeFin.Liczba(), 1);
+
+    otworz->trigger();
+    QCOMPARE(m.OknaPortfeli().size(), size_t(1));
+    QCOMPARE(pierwsze->Zaladowania, 1);
+    otworz->trigger();
+    QCOMPARE(m.OknaPortfeli().size(), size_t(2));
+    QVERIFY2(s.automat.Gotowe(), qPrintable(s.automat.Opis()));
+
+    // "Zapisz ..." saves the active portfolio window without asking; "Zamknij..." closes it.
+    auto* drugie = static_cast<TOknoPortfelaTestowe*>(m.OknaPortfeli()[1]);
+    m.Obszar()->setActiveSubWindow(m.Obszar()->subWindowList(QMdiArea::CreationOrder)[1]);
+    Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
+    QCOMPARE(drugie->Zapisy, 1);
+    QCOMPARE(pierwsze->Zapisy, 0);
+    Akcja(m, QStringLiteral("Zamknij..."))->trigger();
+    QTRY_COMPARE(m.OknaPortfeli().size(), size_t(1));
+    QCOMPARE(m.OknaPortfeli()[0], pierwsze);
+}
+
+void TestPowloka::BackupTimerWritesTheOpenPortfoliosAsHeldInMemory() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    const QString a = ZapiszPortfel(root, "A.prt");
+    const QString b = ZapiszPortfel(root, "B.prt");
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    m.OtworzOkno(a);
+    m.OtworzOkno(b);
+    QCOMPARE(m.OknaPortfeli().size(), size_t(2));
+    // An operation entered since the last save is in the object's lists, not in the file.
+    TPlikPortfela& pa = m.OknaPortfeli()[0]->Portfel();
+    pa.PosPapiery.Dodaj(
+        test::TBudowniczyPortfela::Papier("KGHM", "2004-03-01", 10, 100.0, 0, OpUznanie, "Zakup"));
+    QVERIFY(m.TimerCopy().isActive());
+
+    m.TimerCopy().setInterval(50);
+    QTRY_VERIFY(root.Jest("dane/kopie/A.prt") && root.Jest("dane/kopie/B.prt"));
+    QCOMPARE(CzytajPlik(root.Sciezka("dane/kopie/A.prt")), pa.DoBajtow());
+    QVERIFY(CzytajPlik(root.Sciezka("dane/kopie/A.prt")) != CzytajPlik(a));
+    QCOMPARE(CzytajPlik(root.Sciezka("dane/kopie/B.prt")), CzytajPlik(b));
+    QVERIFY(s.kom.Cisza());
+
+    // A copy that cannot be written is reported at its tick, for each portfolio, and the timer goes on.
+    QDir(root.Sciezka("dane/kopie")).removeRecursively();
+    ZapiszPlik(root.Sciezka("dane/kopie"), "to nie folder");
+    m.TimerCopy().stop();
+    m.TimerCopyTimer();
+    QCOMPARE(s.kom.NumeryBledow().size(), 2);
+    QVERIFY(s.kom.Bledy[0].numer.startsWith(QStringLiteral("MK001")));
+    m.TimerCopy().start();
+    QTRY_VERIFY(s.kom.Bledy.size() >= 4);
+}
+
+void TestPowloka::ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    ZapiszPlik(root.Sciezka("dane/Split.dat"), "podziały");
+    ZapiszPlik(root.Sciezka("dane/pobrane.bnr"), "baner1.swf\r\n");
+    const QString a = ZapiszPortfel(root, "A.prt");
+    auto s = std::make_unique<TUruchomiony>(root);
+    QVERIFY(s->uruchomiony);
+    TMainForm& m = s->m();
+    QCOMPARE(m.Banery(), QStringList{QStringLiteral("baner1.swf")});
+    m.Banery() << QStringLiteral("baner2.swf");
+    ZapiszPlik(root.Sciezka("tmp/raport.rtf"), "x");
+    ZapiszPlik(root.Sciezka("tmp/bz/paczka.dat"), "y");
+    m.OtworzOkno(a);
+    auto* portfel = static_cast<TOknoPortfelaTestowe*>(m.OknaPortfeli()[0]);
+    auto* kursy = new QWidget;
+    m.DodajOknoPotomne(kursy)->show();
+    QPointer<QWidget> kursyPtr(kursy);
+
+    // A portfolio window that refuses keeps the program running, with nothing touched.
+    portfel->Zgoda = false;
+    QVERIFY(!m.close());
+    QVERIFY(m.isVisible());
+    QVERIFY(root.Jest("tmp/raport.rtf"));
+    QVERIFY(kursyPtr);
+    QVERIFY(!m.Zamykanie());
+
+    portfel->Zgoda = true;
+    QSignalSpy zamknieto(&m, &TMainForm::Zamknieto);
+    QVERIFY(m.close());
+    QCOMPARE(zamknieto.count(), 1);
+    QVERIFY(m.Zamykanie());
+    QVERIFY(!m.TimerGodzina().isActive());
+    QTRY_VERIFY(!kursyPtr);
+    QCOMPARE(portfel->Pytania, 2);
+    QVERIFY(!root.Jest("tmp/raport.rtf"));
+    QVERIFY(!root.Jest("tmp/usr.dat"));
+    QVERIFY(root.Jest("tmp/bz/paczka.dat"));
+
+    s.reset();
+    QCOMPARE(NazwyWPaczce(root), (QStringList{QStringLiteral("Split.dat"), QStringLiteral("usr.dat"),
+                                              QStringLiteral("pobrane.bnr")}));
+    for (const char* n : {"dane/Split.dat", "dane/usr.dat", "dane/pobrane.bnr"}) {
+        QVERIFY2(!root.Jest(n), n);
+    }
+    const std::vector<TWpisPaczki> wpisy = CzytajWpisyPaczkiZPliku(root.Sciezka("mk.dat"));
+    QCOMPARE(wpisy[2].Dane, QByteArray("baner1.swf\r\nbaner2.swf\r\n"));
+    QCOMPARE(wpisy[0].Dane, QByteArray("podziały"));
+}
+
+void TestPowloka::StatusBarShowsDateTimeAndHints() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    QCOMPARE(m.PanelDaty()->width(), 230);
+    QCOMPARE(m.PanelCzasu()->width(), 70);
+    QCOMPARE(m.PanelDaty()->text(), TekstDatyPaska(QDate::currentDate()));
+
+    m.Zegar(QDateTime(QDate(2001, 3, 5), QTime(23, 59, 59)));
+    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: poniedziałek 5 marca 2001r"));
+    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("23:59:59"));
+    m.Zegar(QDateTime(QDate(2001, 3, 6), QTime(0, 0, 1)));
+    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: wtorek 6 marca 2001r"));
+    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("00:00:01"));
+
+    // A hovered button's hint takes the whole bar; an empty one gives the panels back.
+    QAction* kalkulator = nullptr;
+    for (QAction* a : m.ToolBarGlowny()->actions()) {
+        if (a->text() == QStringLiteral("Kalkulator")) {
+            kalkulator = a;
+        }
+    }
+    QVERIFY(kalkulator);
+    QCOMPARE(kalkulator->toolTip(), QStringLiteral("Kalkulator..."));
+    kalkulator->showStatusText(&m);
+    QCOMPARE(m.statusBar()->currentMessage(), QStringLiteral("Uruchamia kalkulator systemu"));
+    QVERIFY(m.PanelDaty()->isHidden());
+    QStatusTipEvent pusty{QString()};
+    QCoreApplication::sendEvent(&m, &pusty);
+    QVERIFY(m.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!m.PanelDaty()->isHidden());
+}
+
+void TestPowloka::TheAdvertisingPaneNamesTheBannerOrStaysHidden() {
+    TKatalogTestowy bez;
+    ZapiszUzytkownika(bez, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    TUruchomiony s(bez);
+    QVERIFY(s.m().WebBrowser()->isHidden());
+
+    TKatalogTestowy z;
+    ZapiszUzytkownika(z, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    ZapiszPlik(z.Sciezka("dane/banner.swf"), "FWS animacja");
+    TUruchomiony t(z);
+    QVERIFY(t.m().WebBrowser()->isVisible());
+    QCOMPARE(t.m().WebBrowser()->toPlainText(), QStringLiteral("Animacja: banner.swf"));
+}
+
+void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
+    TKatalogTestowy root;
+    TKomunikatyTestowe kom;
+    TMainForm m(root.Root(), &kom, [](int) {});
+    {
+        // An instance that has ended leaves the place free.
+        TJedenEgzemplarz wczesniejszy;
+        QVERIFY(wczesniejszy.Zajmij());
+    }
+    TJedenEgzemplarz pierwszy;
+    QVERIFY(pierwszy.Zajmij());
+    connect(&pierwszy, &TJedenEgzemplarz::Przywolano, &m, &TMainForm::Przywolaj);
+    m.showMinimized();
+    QVERIFY(m.windowState() & Qt::WindowMinimized);
+
+    TJedenEgzemplarz drugi;
+    QVERIFY(!drugi.Zajmij());
+    QTRY_VERIFY(!(m.windowState() & Qt::WindowMinimized));
+
+    QString odmowa;
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        odmowa = static_cast<QMessageBox*>(w)->text();
+        test::Klawisz(w, Qt::Key_Return);
+    });
+    PokazOdmoweDrugiegoEgzemplarza();
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(odmowa, QStringLiteral("Nie można uruchomić drugiego egzemplarza aplikacji jednocześnie!"));
+
+    // The program itself, started a second time, calls the first to the front and starts nothing.
+    m.showMinimized();
+    TKatalogTestowy obcy;
+    QProcess proces;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("MERKAT_HOME"), obcy.Root());
+    proces.setProcessEnvironment(srodowisko);
+    proces.start(QStringLiteral(MERKAT_GUI), QStringList());
+    QVERIFY(proces.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!(m.windowState() & Qt::WindowMinimized), 30000);
+    QTest::qWait(300);
+    QVERIFY(!obcy.Jest("mk.dat"));
+    QVERIFY(QDir(obcy.Sciezka("tmp")).entryList(QDir::Files).isEmpty());
+    // It now waits on its refusal message.
+    QCOMPARE(proces.state(), QProcess::Running);
+    proces.kill();
+    proces.waitForFinished(10000);
+}
+
+MERKAT_TEST_OKIEN(TestPowloka)
+#include "TestPowloka.moc"
