@@ -1,0 +1,213 @@
+#include "cli/Cli.h"
+#include "common/Daty.h"
+#include "common/Liczby.h"
+#include "common/NumeryBledow.h"
+#include "common/Pliki.h"
+#include "market/ListKursow.h"
+#include "market/TmpKursy.h"
+#include "portfolio/StanPortfela.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <cstdio>
+#include <optional>
+
+// The portfolio window's lists after the rebuild, as tab-separated lines.
+namespace merkat::cli {
+namespace {
+
+struct TOpcjeTabel {
+    QString plik;
+    std::optional<double> dzis;
+    QHash<QString, double> kursy; // by the key of the user's typed prices
+};
+
+TOpcjeTabel CzytajOpcje(const QStringList& argumenty) {
+    QStringList a = argumenty;
+    TOpcjeTabel o;
+    const QString dzis = WezOpcje(a, QStringLiteral("--today"));
+    if (!dzis.isEmpty()) {
+        double d = 0;
+        if (!CzytajDate(dzis, d)) {
+            throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(dzis)};
+        }
+        o.dzis = d;
+    }
+    for (QString kurs = WezOpcje(a, QStringLiteral("--price")); !kurs.isEmpty();
+         kurs = WezOpcje(a, QStringLiteral("--price"))) {
+        const qsizetype rowna = kurs.lastIndexOf(QLatin1Char('='));
+        if (rowna <= 0) {
+            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(kurs)};
+        }
+        o.kursy.insert(TTmpKursy::Klucz(kurs.left(rowna)), LiczbaArgumentu(kurs.mid(rowna + 1)));
+    }
+    if (a.size() != 1) {
+        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
+    }
+    o.plik = a[0];
+    return o;
+}
+
+// A cell as one field of a line: tabs, line breaks and backslashes written as escapes.
+QString Pole(const QString& tekst) {
+    QString w;
+    w.reserve(tekst.size());
+    for (const QChar z : tekst) {
+        switch (z.unicode()) {
+        case u'\\':
+            w += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            w += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            w += QStringLiteral("\\r");
+            break;
+        case u'\n':
+            w += QStringLiteral("\\n");
+            break;
+        default:
+            w += z;
+        }
+    }
+    return w;
+}
+
+template <typename TKolumny> void Linia(QTextStream& out, const QString& caption, const TKolumny& kolumny) {
+    out << Pole(caption);
+    for (const QString& k : kolumny) {
+        out << '\t' << Pole(k);
+    }
+    out << '\n';
+}
+
+template <std::size_t N> void Naglowek(QTextStream& out, const std::array<const char*, N>& tytuly) {
+    for (std::size_t i = 0; i < N; ++i) {
+        out << (i > 0 ? "\t" : "") << QString::fromUtf8(tytuly[i]);
+    }
+    out << '\n';
+}
+
+QString Liczba17(double w) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.17g", w);
+    return QString::fromLatin1(b);
+}
+
+// Loads the quote database and the portfolio as the portfolio window does, and rebuilds.
+// Returns false when nothing can be shown (the failure was reported).
+bool Przelicz(TKontekst& k, const TOpcjeTabel& o, TListKursow& kursy, TStanPortfela& stan) {
+    kursy.Inicjuj();
+    try {
+        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
+    } catch (const TBladWeWy& b) {
+        k.Komunikaty.PokazInfo(b.Tekst());
+        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
+        return false;
+    }
+    if (o.dzis) {
+        stan.Dzis = *o.dzis;
+    }
+    stan.PytanieOKurs = [&k, &o](const QString& nazwa, const QString& tekst) -> std::optional<double> {
+        const auto it = o.kursy.constFind(TTmpKursy::Klucz(nazwa));
+        const std::optional<double> kurs = it == o.kursy.cend() ? std::nullopt : std::optional<double>(*it);
+        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
+                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
+        return kurs;
+    };
+    if (!stan.OtworzPlik(o.plik)) {
+        return false;
+    }
+    stan.Zaladuj();
+    return true;
+}
+
+int Wynik(const TKontekst& k) {
+    return k.Komunikaty.LiczbaBledow() == 0 ? WyjscieOk : WyjscieBlad;
+}
+
+template <typename TWypisz> int Tabela(TKontekst& k, const QStringList& a, TWypisz wypisz) {
+    const TOpcjeTabel o = CzytajOpcje(a);
+    TListKursow kursy;
+    TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
+    if (!Przelicz(k, o, kursy, stan)) {
+        return WyjscieBlad;
+    }
+    wypisz(stan);
+    return Wynik(k);
+}
+
+int PortfolioTransactions(TKontekst& k, const QStringList& a) {
+    return Tabela(k, a, [&k](const TStanPortfela& stan) {
+        Naglowek(k.Wyjscie, TytulyTransakcji);
+        for (const TWierszTransakcji& w : stan.Transakcje) {
+            Linia(k.Wyjscie, w.Caption, w.Kolumny);
+        }
+    });
+}
+
+int PortfolioLedger(TKontekst& k, const QStringList& a) {
+    return Tabela(k, a, [&k](const TStanPortfela& stan) {
+        Naglowek(k.Wyjscie, TytulyKasy);
+        for (const TWierszKasy& w : stan.Kasa()) {
+            Linia(k.Wyjscie, w.Caption, w.Kolumny);
+        }
+    });
+}
+
+int PortfolioHoldings(TKontekst& k, const QStringList& a) {
+    return Tabela(k, a, [&k](const TStanPortfela& stan) {
+        Naglowek(k.Wyjscie, TytulyPosiadanych);
+        for (const TWierszPosiadania& w : stan.Posiadane()) {
+            Linia(k.Wyjscie, w.Caption, w.Kolumny);
+        }
+    });
+}
+
+int PortfolioSummary(TKontekst& k, const QStringList& a) {
+    return Tabela(k, a, [&k](const TStanPortfela& stan) {
+        const TWynikPrzeliczenia& w = stan.Wynik();
+        k.Wyjscie << w.Paski.WartoscPortfela << '\n'
+                  << w.Paski.KontoZwykle << '\n'
+                  << w.Paski.Depozyt << '\n'
+                  << w.Paski.ZyskKontraktow << '\n';
+        k.Wyjscie << "WartoscPortfela\t" << Liczba17(w.WartoscPortfela) << '\n'
+                  << "KontoZwykle\t" << Liczba17(w.KontoZwykle) << '\n'
+                  << "DepozytZabezpieczajacy\t" << Liczba17(w.DepozytZabezpieczajacy) << '\n'
+                  << "ZyskZFutures\t" << Liczba17(w.ZyskZFutures) << '\n';
+    });
+}
+
+#define OPCJE_TABEL " [--today yyyy-mm-dd] [--price NAME=VALUE]..."
+#define OPIS_OPCJI                                                                                           \
+    " The root's quote database, split list and the portfolio's deposit table are read; --today fixes the "  \
+    "day "                                                                                                   \
+    "taken as today; --price answers the unknown-price prompt for a security (repeatable; without it the "   \
+    "prompt is "                                                                                             \
+    "answered 0, as a cancelled one). Cells are tab-separated; a tab, CR, LF or backslash inside a cell is " \
+    "written "                                                                                               \
+    "\\t, \\r, \\n or \\\\."
+
+const bool zarejestrowane = RejestrujPolecenia({
+    {"portfolio transactions", "portfolio transactions FILE.prt" OPCJE_TABEL,
+     "The transaction list after the rebuild, in list order: a header line of the column titles (hidden "
+     "columns "
+     "untitled), then per row the date and the ten columns." OPIS_OPCJI,
+     PortfolioTransactions},
+    {"portfolio ledger", "portfolio ledger FILE.prt" OPCJE_TABEL,
+     "The cash ledger in ledger order: a header line, then per row the date and the twelve columns (the last "
+     "seven hidden in the window)." OPIS_OPCJI,
+     PortfolioLedger},
+    {"portfolio holdings", "portfolio holdings FILE.prt" OPCJE_TABEL,
+     "The holdings list in list order: a header line, then per row the security and the nine "
+     "columns." OPIS_OPCJI,
+     PortfolioHoldings},
+    {"portfolio summary", "portfolio summary FILE.prt" OPCJE_TABEL,
+     "The four status strips, one per line (the deposit strip empty when hidden), then WartoscPortfela, "
+     "KontoZwykle, DepozytZabezpieczajacy and ZyskZFutures as name<TAB>%.17g." OPIS_OPCJI,
+     PortfolioSummary},
+});
+
+} // namespace
+} // namespace merkat::cli
