@@ -1,0 +1,204 @@
+#include "cli/Cli.h"
+#include "common/Daty.h"
+#include "common/Liczby.h"
+#include "common/NumeryBledow.h"
+#include "common/Pliki.h"
+#include "market/ListKursow.h"
+#include "market/TmpKursy.h"
+#include "portfolio/RaportKasowy.h"
+#include "portfolio/RaportOperacji.h"
+#include "portfolio/StanPortfela.h"
+#include "report/PiszRtf.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <optional>
+
+// The text reports of the portfolio window's report pages and the HTML page of the ledger.
+namespace merkat::cli {
+namespace {
+
+double DataArgumentu(const QString& tekst) {
+    double d = 0;
+    if (!CzytajDate(tekst, d)) {
+        throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(tekst)};
+    }
+    return d;
+}
+
+// Loads the quote database and the portfolio as the portfolio window does, with --today and
+// --price as the table commands take them, and rebuilds. False when the failure was reported.
+bool Wczytaj(TKontekst& k, QStringList& a, TListKursow& kursy, TStanPortfela& stan) {
+    const QString dzis = WezOpcje(a, QStringLiteral("--today"));
+    QHash<QString, double> ceny;
+    for (QString c = WezOpcje(a, QStringLiteral("--price")); !c.isEmpty();
+         c = WezOpcje(a, QStringLiteral("--price"))) {
+        const qsizetype rowna = c.lastIndexOf(QLatin1Char('='));
+        if (rowna <= 0) {
+            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(c)};
+        }
+        ceny.insert(TTmpKursy::Klucz(c.left(rowna)), LiczbaArgumentu(c.mid(rowna + 1)));
+    }
+    if (a.size() != 1) {
+        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
+    }
+    if (!dzis.isEmpty()) {
+        stan.Dzis = DataArgumentu(dzis);
+    }
+    kursy.Inicjuj();
+    try {
+        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
+    } catch (const TBladWeWy& b) {
+        k.Komunikaty.PokazInfo(b.Tekst());
+        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
+        return false;
+    }
+    stan.PytanieOKurs = [&k, ceny](const QString& nazwa, const QString& tekst) -> std::optional<double> {
+        const auto it = ceny.constFind(TTmpKursy::Klucz(nazwa));
+        const std::optional<double> kurs = it == ceny.cend() ? std::nullopt : std::optional<double>(*it);
+        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
+                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
+        return kurs;
+    };
+    if (!stan.OtworzPlik(a[0])) {
+        return false;
+    }
+    stan.Zaladuj();
+    return true;
+}
+
+// The report as plain text, or with --rtf written to that file.
+int Wypisz(TKontekst& k, const TDokument& d, const QString& rtf) {
+    if (rtf.isEmpty()) {
+        k.Wyjscie << d.TekstZwykly();
+    } else {
+        try {
+            ZapiszAtomowo(rtf, PiszRtf(d));
+        } catch (const TBladWeWy& b) {
+            k.Komunikaty.PokazInfo(b.Tekst());
+            return WyjscieBlad;
+        }
+    }
+    return k.Komunikaty.LiczbaBledow() == 0 ? WyjscieOk : WyjscieBlad;
+}
+
+template <typename TRaport> int Raport(TKontekst& k, const QStringList& argumenty, TRaport raport) {
+    QStringList a = argumenty;
+    const QString rtf = WezOpcje(a, QStringLiteral("--rtf"));
+    TListKursow kursy;
+    TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
+    // The options of the report itself are taken before the loader sees the rest.
+    auto przygotowany = raport(a);
+    if (!Wczytaj(k, a, kursy, stan)) {
+        return WyjscieBlad;
+    }
+    TDokument d;
+    przygotowany(stan, d);
+    return Wypisz(k, d, rtf);
+}
+
+int ReportHeader(TKontekst& k, const QStringList& a) {
+    return Raport(k, a, [](QStringList&) {
+        return [](const TStanPortfela& stan, TDokument& d) {
+            stan.Portfel().PiszNaglowek(d);
+        };
+    });
+}
+
+int ReportOps(TKontekst& k, const QStringList& a) {
+    return Raport(k, a, [](QStringList&) {
+        return [](const TStanPortfela& stan, TDokument& d) {
+            RapOPap(d, stan.Transakcje);
+        };
+    });
+}
+
+int ReportCash(TKontekst& k, const QStringList& a) {
+    return Raport(k, a, [](QStringList& opcje) {
+        const QString od = WezOpcje(opcje, QStringLiteral("--from"));
+        const QString do_ = WezOpcje(opcje, QStringLiteral("--to"));
+        const QString tytuly = WezOpcje(opcje, QStringLiteral("--titles"));
+        const bool malejaco = WezFlage(opcje, QStringLiteral("--desc"));
+        const bool ustawienia = !od.isEmpty() || !do_.isEmpty() || !tytuly.isEmpty() || malejaco;
+        const std::optional<double> dOd =
+            od.isEmpty() ? std::nullopt : std::optional<double>(DataArgumentu(od));
+        const std::optional<double> dDo =
+            do_.isEmpty() ? std::nullopt : std::optional<double>(DataArgumentu(do_));
+        return [=](const TStanPortfela& stan, TDokument& d) {
+            const double zalozenie = stan.Portfel().DataZalozenia;
+            if (!ustawienia) {
+                RaportKasowyPortfela(d, stan.Portfel(), stan.Kasa(), stan.Dzis);
+                return;
+            }
+            TUstawieniaRaportu u;
+            u.SortujMalejaco = malejaco;
+            // A period with one end given runs from the foundation date or to today.
+            u.Okres = dOd || dDo;
+            u.Od = dOd.value_or(zalozenie);
+            u.Do = dDo.value_or(stan.Dzis);
+            u.Wybrane = !tytuly.isEmpty();
+            if (u.Wybrane) {
+                // Ticking an entry of the dialog's list: the titles are matched without regard to case.
+                const QStringList lista = TytulyOperacji(stan.Kasa());
+                for (const QString& t : tytuly.split(QLatin1Char(','))) {
+                    for (const QString& l : lista) {
+                        if (l.compare(t.trimmed(), Qt::CaseInsensitive) == 0) {
+                            u.Zaznaczone << l;
+                            break;
+                        }
+                    }
+                }
+            }
+            RaportKasowyUstawien(d, stan.Kasa(), u, zalozenie, stan.Dzis);
+        };
+    });
+}
+
+int PortfolioHtml(TKontekst& k, const QStringList& argumenty) {
+    QStringList a = argumenty;
+    if (a.size() < 2) {
+        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela i pliku strony")};
+    }
+    const QString strona = a.takeAt(1);
+    TListKursow kursy;
+    TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
+    if (!Wczytaj(k, a, kursy, stan)) {
+        return WyjscieBlad;
+    }
+    if (!EksportujOperacjeDoHtml(stan.Kasa(), strona, k.Komunikaty)) {
+        return WyjscieBlad;
+    }
+    return k.Komunikaty.LiczbaBledow() == 0 ? WyjscieOk : WyjscieBlad;
+}
+
+#define OPCJE_RAPORTU " [--rtf OUT.rtf] [--today yyyy-mm-dd] [--price NAME=VALUE]..."
+#define OPIS_RAPORTU                                                                                         \
+    " Printed as plain text (runs joined, tabs kept, one line per line), or written as RTF to --rtf. "       \
+    "--today and --price as for the portfolio table commands."
+
+const bool zarejestrowane = RejestrujPolecenia({
+    {"report header", "report header FILE.prt" OPCJE_RAPORTU, "The portfolio header report." OPIS_RAPORTU,
+     ReportHeader},
+    {"report ops", "report ops FILE.prt" OPCJE_RAPORTU,
+     "The report \"Operacje na papierach\": every securities operation with the totals." OPIS_RAPORTU,
+     ReportOps},
+    {"report cash",
+     "report cash FILE.prt" OPCJE_RAPORTU "\n"
+     "report cash FILE.prt [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--titles \"TITLE,...\"] "
+     "[--desc]" OPCJE_RAPORTU,
+     "The cash report of the whole ledger from the foundation date to today; with any of --from, --to, "
+     "--titles, --desc the filtered report of the settings dialog: the period (an end left out is the "
+     "foundation date or today), the ticked operation titles (case ignored), newest first with "
+     "--desc." OPIS_RAPORTU,
+     ReportCash},
+    {"portfolio html", "portfolio html FILE.prt OUT.htm [--today yyyy-mm-dd] [--price NAME=VALUE]...",
+     "The cash ledger as an HTML page (Windows-1250, CR LF). An existing OUT.htm is replaced only when the "
+     "question \"Plik istnieje! Czy zastąpić?\" is answered yes (the global --yes); otherwise nothing is "
+     "written and "
+     "the exit code is 1.",
+     PortfolioHtml},
+});
+
+} // namespace
+} // namespace merkat::cli
