@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OtwarciePortfela.h"
 #include "common/Daty.h"
 #include "common/Liczby.h"
 #include "common/NumeryBledow.h"
@@ -19,77 +20,22 @@
 namespace merkat::cli {
 namespace {
 
-struct TOpcjeIndeksu {
-    QString plik;
+struct TOpcjeIndeksu : TOpcjePortfela {
     QString eksport;
     bool rynek = false;
     std::optional<double> od;
     std::optional<double> doDnia;
-    std::optional<double> dzis;
-    QHash<QString, double> kursy; // by the key of the user's typed prices
 };
-
-std::optional<double> Data(QStringList& a, const char* opcja) {
-    const QString tekst = WezOpcje(a, QString::fromLatin1(opcja));
-    if (tekst.isEmpty()) {
-        return std::nullopt;
-    }
-    double d = 0;
-    if (!CzytajDate(tekst, d)) {
-        throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(tekst)};
-    }
-    return d;
-}
 
 TOpcjeIndeksu CzytajOpcje(const QStringList& argumenty) {
     QStringList a = argumenty;
     TOpcjeIndeksu o;
     o.eksport = WezOpcje(a, QStringLiteral("--export"));
     o.rynek = WezFlage(a, QStringLiteral("--market"));
-    o.od = Data(a, "--from");
-    o.doDnia = Data(a, "--to");
-    o.dzis = Data(a, "--today");
-    for (QString kurs = WezOpcje(a, QStringLiteral("--price")); !kurs.isEmpty();
-         kurs = WezOpcje(a, QStringLiteral("--price"))) {
-        const qsizetype rowna = kurs.lastIndexOf(QLatin1Char('='));
-        if (rowna <= 0) {
-            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(kurs)};
-        }
-        o.kursy.insert(TTmpKursy::Klucz(kurs.left(rowna)), LiczbaArgumentu(kurs.mid(rowna + 1)));
-    }
-    if (a.size() != 1) {
-        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
-    }
-    o.plik = a[0];
+    o.od = WezDate(a, QStringLiteral("--from"));
+    o.doDnia = WezDate(a, QStringLiteral("--to"));
+    static_cast<TOpcjePortfela&>(o) = WezOpcjePortfela(a);
     return o;
-}
-
-// Loads the quote database and the portfolio as the portfolio window does, and rebuilds, the
-// same way as the portfolio table commands. False when nothing can be shown (it was reported).
-bool Przelicz(TKontekst& k, const TOpcjeIndeksu& o, TListKursow& kursy, TStanPortfela& stan) {
-    kursy.Inicjuj();
-    try {
-        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
-    } catch (const TBladWeWy& b) {
-        k.Komunikaty.PokazInfo(b.Tekst());
-        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
-        return false;
-    }
-    if (o.dzis) {
-        stan.Dzis = *o.dzis;
-    }
-    stan.PytanieOKurs = [&k, &o](const QString& nazwa, const QString& tekst) -> std::optional<double> {
-        const auto it = o.kursy.constFind(TTmpKursy::Klucz(nazwa));
-        const std::optional<double> kurs = it == o.kursy.cend() ? std::nullopt : std::optional<double>(*it);
-        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
-                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
-        return kurs;
-    };
-    if (!stan.OtworzPlik(o.plik)) {
-        return false;
-    }
-    stan.Zaladuj();
-    return true;
 }
 
 QString Punkt(double w) {
@@ -105,7 +51,7 @@ int Index(TKontekst& k, const QStringList& a) {
     TListKursow kursy;
     TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
     try {
-        if (!Przelicz(k, o, kursy, stan)) {
+        if (!OtworzPortfel(k, o, kursy, stan)) {
             return WyjscieBlad;
         }
         // The range pickers open on the foundation day and today, and reach no later than today.

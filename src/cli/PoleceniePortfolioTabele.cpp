@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OtwarciePortfela.h"
 #include "common/Daty.h"
 #include "common/Liczby.h"
 #include "common/NumeryBledow.h"
@@ -16,38 +17,6 @@
 // The portfolio window's lists after the rebuild, as tab-separated lines.
 namespace merkat::cli {
 namespace {
-
-struct TOpcjeTabel {
-    QString plik;
-    std::optional<double> dzis;
-    QHash<QString, double> kursy; // by the key of the user's typed prices
-};
-
-TOpcjeTabel CzytajOpcje(const QStringList& argumenty) {
-    QStringList a = argumenty;
-    TOpcjeTabel o;
-    const QString dzis = WezOpcje(a, QStringLiteral("--today"));
-    if (!dzis.isEmpty()) {
-        double d = 0;
-        if (!CzytajDate(dzis, d)) {
-            throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(dzis)};
-        }
-        o.dzis = d;
-    }
-    for (QString kurs = WezOpcje(a, QStringLiteral("--price")); !kurs.isEmpty();
-         kurs = WezOpcje(a, QStringLiteral("--price"))) {
-        const qsizetype rowna = kurs.lastIndexOf(QLatin1Char('='));
-        if (rowna <= 0) {
-            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(kurs)};
-        }
-        o.kursy.insert(TTmpKursy::Klucz(kurs.left(rowna)), LiczbaArgumentu(kurs.mid(rowna + 1)));
-    }
-    if (a.size() != 1) {
-        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
-    }
-    o.plik = a[0];
-    return o;
-}
 
 // A cell as one field of a line: tabs, line breaks and backslashes written as escapes.
 QString Pole(const QString& tekst) {
@@ -95,43 +64,16 @@ QString Liczba17(double w) {
     return QString::fromLatin1(b);
 }
 
-// Loads the quote database and the portfolio as the portfolio window does, and rebuilds.
-// Returns false when nothing can be shown (the failure was reported).
-bool Przelicz(TKontekst& k, const TOpcjeTabel& o, TListKursow& kursy, TStanPortfela& stan) {
-    kursy.Inicjuj();
-    try {
-        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
-    } catch (const TBladWeWy& b) {
-        k.Komunikaty.PokazInfo(b.Tekst());
-        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
-        return false;
-    }
-    if (o.dzis) {
-        stan.Dzis = *o.dzis;
-    }
-    stan.PytanieOKurs = [&k, &o](const QString& nazwa, const QString& tekst) -> std::optional<double> {
-        const auto it = o.kursy.constFind(TTmpKursy::Klucz(nazwa));
-        const std::optional<double> kurs = it == o.kursy.cend() ? std::nullopt : std::optional<double>(*it);
-        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
-                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
-        return kurs;
-    };
-    if (!stan.OtworzPlik(o.plik)) {
-        return false;
-    }
-    stan.Zaladuj();
-    return true;
-}
-
 int Wynik(const TKontekst& k) {
     return k.Komunikaty.LiczbaBledow() == 0 ? WyjscieOk : WyjscieBlad;
 }
 
 template <typename TWypisz> int Tabela(TKontekst& k, const QStringList& a, TWypisz wypisz) {
-    const TOpcjeTabel o = CzytajOpcje(a);
+    QStringList argumenty = a;
+    const TOpcjePortfela o = WezOpcjePortfela(argumenty);
     TListKursow kursy;
     TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
-    if (!Przelicz(k, o, kursy, stan)) {
+    if (!OtworzPortfel(k, o, kursy, stan)) {
         return WyjscieBlad;
     }
     wypisz(stan);

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OtwarciePortfela.h"
 #include "common/Daty.h"
 #include "common/Liczby.h"
 #include "common/NumeryBledow.h"
@@ -19,53 +20,10 @@
 namespace merkat::cli {
 namespace {
 
-double DataArgumentu(const QString& tekst) {
-    double d = 0;
-    if (!CzytajDate(tekst, d)) {
-        throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(tekst)};
-    }
-    return d;
-}
-
 // Loads the quote database and the portfolio as the portfolio window does, with --today and
 // --price as the table commands take them, and rebuilds. False when the failure was reported.
 bool Wczytaj(TKontekst& k, QStringList& a, TListKursow& kursy, TStanPortfela& stan) {
-    const QString dzis = WezOpcje(a, QStringLiteral("--today"));
-    QHash<QString, double> ceny;
-    for (QString c = WezOpcje(a, QStringLiteral("--price")); !c.isEmpty();
-         c = WezOpcje(a, QStringLiteral("--price"))) {
-        const qsizetype rowna = c.lastIndexOf(QLatin1Char('='));
-        if (rowna <= 0) {
-            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(c)};
-        }
-        ceny.insert(TTmpKursy::Klucz(c.left(rowna)), LiczbaArgumentu(c.mid(rowna + 1)));
-    }
-    if (a.size() != 1) {
-        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
-    }
-    if (!dzis.isEmpty()) {
-        stan.Dzis = DataArgumentu(dzis);
-    }
-    kursy.Inicjuj();
-    try {
-        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
-    } catch (const TBladWeWy& b) {
-        k.Komunikaty.PokazInfo(b.Tekst());
-        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
-        return false;
-    }
-    stan.PytanieOKurs = [&k, ceny](const QString& nazwa, const QString& tekst) -> std::optional<double> {
-        const auto it = ceny.constFind(TTmpKursy::Klucz(nazwa));
-        const std::optional<double> kurs = it == ceny.cend() ? std::nullopt : std::optional<double>(*it);
-        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
-                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
-        return kurs;
-    };
-    if (!stan.OtworzPlik(a[0])) {
-        return false;
-    }
-    stan.Zaladuj();
-    return true;
+    return OtworzPortfel(k, WezOpcjePortfela(a), kursy, stan);
 }
 
 // The report as plain text, or with --rtf written to that file.

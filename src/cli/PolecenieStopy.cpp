@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OtwarciePortfela.h"
 #include "common/Daty.h"
 #include "common/Liczby.h"
 #include "common/NumeryBledow.h"
@@ -18,66 +19,16 @@
 namespace merkat::cli {
 namespace {
 
-struct TOpcjeRaportu {
-    QString plik;
+struct TOpcjeRaportu : TOpcjePortfela {
     QString rtf;
-    std::optional<double> dzis;
-    QHash<QString, double> kursy; // by the key of the user's typed prices
 };
 
 TOpcjeRaportu CzytajOpcje(const QStringList& argumenty) {
     QStringList a = argumenty;
     TOpcjeRaportu o;
     o.rtf = WezOpcje(a, QStringLiteral("--rtf"));
-    const QString dzis = WezOpcje(a, QStringLiteral("--today"));
-    if (!dzis.isEmpty()) {
-        double d = 0;
-        if (!CzytajDate(dzis, d)) {
-            throw TBladUzycia{QStringLiteral("to nie jest data rrrr-mm-dd: %1").arg(dzis)};
-        }
-        o.dzis = d;
-    }
-    for (QString kurs = WezOpcje(a, QStringLiteral("--price")); !kurs.isEmpty();
-         kurs = WezOpcje(a, QStringLiteral("--price"))) {
-        const qsizetype rowna = kurs.lastIndexOf(QLatin1Char('='));
-        if (rowna <= 0) {
-            throw TBladUzycia{QStringLiteral("--price oczekuje NAZWA=KURS: %1").arg(kurs)};
-        }
-        o.kursy.insert(TTmpKursy::Klucz(kurs.left(rowna)), LiczbaArgumentu(kurs.mid(rowna + 1)));
-    }
-    if (a.size() != 1) {
-        throw TBladUzycia{QStringLiteral("oczekiwano pliku portfela")};
-    }
-    o.plik = a[0];
+    static_cast<TOpcjePortfela&>(o) = WezOpcjePortfela(a);
     return o;
-}
-
-// Loads the quote database and the portfolio as the portfolio window does, and rebuilds, the
-// same way as the portfolio table commands. False when nothing can be shown (it was reported).
-bool Przelicz(TKontekst& k, const TOpcjeRaportu& o, TListKursow& kursy, TStanPortfela& stan) {
-    kursy.Inicjuj();
-    try {
-        kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
-    } catch (const TBladWeWy& b) {
-        k.Komunikaty.PokazInfo(b.Tekst());
-        k.Komunikaty.PokazBlad(Blad::LadowanieBazy.Tekst(), Blad::LadowanieBazy.Numer());
-        return false;
-    }
-    if (o.dzis) {
-        stan.Dzis = *o.dzis;
-    }
-    stan.PytanieOKurs = [&k, &o](const QString& nazwa, const QString& tekst) -> std::optional<double> {
-        const auto it = o.kursy.constFind(TTmpKursy::Klucz(nazwa));
-        const std::optional<double> kurs = it == o.kursy.cend() ? std::nullopt : std::optional<double>(*it);
-        k.Komunikaty.PokazInfo(QStringLiteral("Nieznany kurs! ") + tekst + QLatin1Char(' ') +
-                               (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
-        return kurs;
-    };
-    if (!stan.OtworzPlik(o.plik)) {
-        return false;
-    }
-    stan.Zaladuj();
-    return true;
 }
 
 template <typename TWybierz> int Raport(TKontekst& k, const QStringList& a, TWybierz wybierz) {
@@ -85,7 +36,7 @@ template <typename TWybierz> int Raport(TKontekst& k, const QStringList& a, TWyb
     TListKursow kursy;
     TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
     try {
-        if (!Przelicz(k, o, kursy, stan)) {
+        if (!OtworzPortfel(k, o, kursy, stan)) {
             return WyjscieBlad;
         }
         const TWynikStop w = PrzeliczStopy(stan, kursy);
