@@ -70,7 +70,9 @@ void TTabelaDepozytow::WczytajDepozyty(const QString& nazwa) {
     if (!istniejacy.isEmpty()) {
         const QByteArray dane = CzytajCalyPlik(istniejacy, MaksRozmiarDepozytow);
         qsizetype reszta = 0;
-        for (const TDepozytKontraktu& r : DekodujDepozyty(dane, &reszta)) {
+        const std::vector<TDepozytKontraktu> rekordy = DekodujDepozyty(dane, &reszta);
+        wiersze_.reserve(rekordy.size());
+        for (const TDepozytKontraktu& r : rekordy) {
             TWierszDepozytu w;
             w.Kontrakt = r.Kontrakt.Tekst();
             w.DzienWygasniecia = r.DzienWygasniecia;
@@ -78,8 +80,14 @@ void TTabelaDepozytow::WczytajDepozyty(const QString& nazwa) {
             w.TekstMnoznika = LiczbaOgolna(r.Mnoznik);
             w.Procent = r.ProcentDepozytu;
             w.Mnoznik = r.Mnoznik;
-            Wstaw(std::move(w));
+            wiersze_.push_back(std::move(w));
         }
+        // Sorted once, in the order that adding the rows one by one after their namesakes gives:
+        // inserting each into the middle of the list would take minutes for a large (damaged) file.
+        std::stable_sort(wiersze_.begin(), wiersze_.end(),
+                         [](const TWierszDepozytu& a, const TWierszDepozytu& b) {
+                             return PrzedNazwa(a.Kontrakt, b.Kontrakt);
+                         });
         if (reszta != 0) {
             komunikaty_.PokazInfo(
                 QStringLiteral("Plik %1 jest uszkodzony: pominięto niepełny rekord na jego końcu.")

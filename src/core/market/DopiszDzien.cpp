@@ -66,11 +66,12 @@ TNoweRekordy RekordyDnia(const QString& plikDnia, double dzien) {
 }
 
 // An append must not leave a record cut in the middle: the file's length is checked first, and
-// a failed write is undone by cutting the file back to its old length.
+// a failed write is undone by cutting the file back to its old length. Unbuffered, so that no
+// unwritten rest stays behind to block the cut or to be written after it when the file closes.
 class TDopisywanie {
 public:
     TDopisywanie(const QString& sciezka, qint64 rozmiarRekordu) : plik_(sciezka) {
-        if (!plik_.open(QIODevice::ReadWrite)) {
+        if (!plik_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
             throw TBladWeWy(
                 QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik_.errorString()));
         }

@@ -275,7 +275,9 @@ public:
     }
     void Zatwierdz() {
         Oproznij(true);
-        if (!plik_.commit()) {
+        // Flushed first: commit() does not notice a failing final flush of the buffered tail and
+        // would put a cut file in place.
+        if (!plik_.flush() || !plik_.commit()) {
             throw TBladWeWy(
                 QStringLiteral("Błąd zapisu pliku %1: %2").arg(plik_.fileName(), plik_.errorString()));
         }

@@ -50,9 +50,16 @@ void TListaSplitow::Wczytaj(const QString& sciezka, IKomunikaty& komunikaty) {
     }
     const QByteArray dane = CzytajCalyPlik(sciezka, MaksRozmiarSplitow);
     wiersze_.clear();
-    for (const TSplit& s : DekodujSplity(dane)) {
-        Wstaw({s.Nazwa.Tekst(), s.Data, s.Wspolczynnik});
+    const std::vector<TSplit> splity = DekodujSplity(dane);
+    wiersze_.reserve(splity.size());
+    for (const TSplit& s : splity) {
+        wiersze_.push_back({s.Nazwa.Tekst(), s.Data, s.Wspolczynnik});
     }
+    // Sorted once, in the order that adding the rows one by one after their namesakes gives:
+    // inserting each into the middle of the list would take minutes for a large (damaged) file.
+    std::stable_sort(wiersze_.begin(), wiersze_.end(), [](const TWierszSplitu& a, const TWierszSplitu& b) {
+        return PrzedNazwa(a.Nazwa, b.Nazwa);
+    });
     if (dane.size() % static_cast<qsizetype>(TSplit::Rozmiar) != 0) {
         komunikaty.PokazInfo(
             QStringLiteral("Plik %1 jest uszkodzony: pominięto niepełny rekord na jego końcu.")

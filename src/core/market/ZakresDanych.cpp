@@ -225,7 +225,9 @@ TWynikZakresu DefiniujBaze(const QString& katalogKursow, const std::vector<TMies
             return TWynikZakresu::Przerwany;
         }
     }
-    if (!nowa.commit()) {
+    // Flushed first: commit() does not notice a failing final flush of the buffered tail and
+    // would put a cut database in place.
+    if (!nowa.flush() || !nowa.commit()) {
         throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(nowa.fileName(), nowa.errorString()));
     }
     return TWynikZakresu::Zakonczony;

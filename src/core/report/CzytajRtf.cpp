@@ -328,7 +328,9 @@ void TCzytnik::SlowoSterujace(const QString& slowo, std::optional<int> parametr)
     } else if (slowo == QLatin1String("fs")) {
         const int pp = parametr.value_or(DomyslnePolpunkty);
         if (pp > 0) {
-            s_.polpunkty = std::min(pp, 3276);
+            // Sizes are kept in whole points: half a point would become 0, which means "the
+            // document's size" in a run and no visible text as the document's own.
+            s_.polpunkty = std::clamp(pp, 2, 3276);
         }
     } else if (slowo == QLatin1String("f")) {
         s_.czcionka = parametr.value_or(0);

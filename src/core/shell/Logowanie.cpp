@@ -3,6 +3,8 @@
 #include "common/Cp1250.h"
 #include "common/Komunikaty.h"
 #include "common/Pliki.h"
+#include "shell/PlikPakowany.h"
+#include "shell/WpisyPaczki.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +32,58 @@ bool JestHashem(const QString& tekst) {
            tekst.startsWith(QLatin1String(crypto_pwhash_argon2i_STRPREFIX));
 }
 
+// The check costs what the stored hash asks for ("$argon2id$v=19$m=65536,t=2,p=1$..."): a damaged
+// or planted user file must not make the login take hours or gigabytes. The program writes hashes
+// with the interactive limits; a cost above the moderate limits of the algorithm is refused.
+bool KosztDopuszczalny(const QByteArray& hash) {
+    const bool id = hash.startsWith(crypto_pwhash_argon2id_STRPREFIX);
+    const qulonglong maksPamieci =
+        id ? crypto_pwhash_argon2id_MEMLIMIT_MODERATE : crypto_pwhash_argon2i_MEMLIMIT_MODERATE;
+    const qulonglong maksPrzebiegow =
+        id ? crypto_pwhash_argon2id_OPSLIMIT_MODERATE : crypto_pwhash_argon2i_OPSLIMIT_MODERATE;
+    for (const QByteArray& pole : hash.split('$')) {
+        // The field is exactly "m=M,t=T,p=P", as the library reads it.
+        const QList<QByteArray> p = pole.split(',');
+        if (p.size() != 3 || !p[0].startsWith("m=") || !p[1].startsWith("t=") || !p[2].startsWith("p=")) {
+            continue;
+        }
+        bool okM = false;
+        bool okT = false;
+        const qulonglong m = p[0].mid(2).toULongLong(&okM); // kibibytes
+        const qulonglong t = p[1].mid(2).toULongLong(&okT);
+        return okM && okT && m <= maksPamieci / 1024 && t <= maksPrzebiegow;
+    }
+    return false;
+}
+
+// The pack file may still carry the older user file packed at the end of the last run. Its entry
+// gets the rewritten file too, so that the password in the clear leaves the disk now, not at the
+// next shutdown (a crash before that would keep it). A pack that does not read whole is left to
+// the shutdown, which writes it anew from the loose files.
+void ZastapWPaczce(const QString& katalogProgramu, const QByteArray& plikUzytkownika) {
+    const QString mk = SciezkaPlikuPakowanego(katalogProgramu);
+    if (!QFileInfo(mk).isFile()) {
+        return;
+    }
+    QString blad;
+    std::vector<TWpisPaczki> wpisy = CzytajWpisyPaczkiZPliku(mk, 0, &blad);
+    if (!blad.isEmpty()) {
+        return;
+    }
+    bool zastapiony = false;
+    QByteArray paczka;
+    for (TWpisPaczki& w : wpisy) {
+        if (w.Nazwa == QLatin1String("usr.dat")) {
+            w.Dane = plikUzytkownika;
+            zastapiony = true;
+        }
+        paczka += PiszWpisPaczki(w.Nazwa, w.Dane);
+    }
+    if (zastapiony) {
+        ZapiszAtomowo(mk, paczka);
+    }
+}
+
 } // namespace
 
 QString HashHasla(const QString& haslo) {
@@ -46,7 +100,7 @@ QString HashHasla(const QString& haslo) {
 bool SprawdzHaslo(const QString& hash, const QString& haslo) {
     InicjujSodium();
     const QByteArray h = hash.toLatin1();
-    if (!JestHashem(hash) || h.size() >= crypto_pwhash_STRBYTES) {
+    if (!JestHashem(hash) || h.size() >= crypto_pwhash_STRBYTES || !KosztDopuszczalny(h)) {
         return false;
     }
     const QByteArray b = haslo.toUtf8();
@@ -143,6 +197,7 @@ TPlikUzytkownika TLogowanie::CzytajPlik() {
     if (plik.HasloJawne()) {
         plik.ZahaszujHaslo();
         ZapiszPlik(plik);
+        ZastapWPaczce(katalog_, CzytajCalyPlik(SciezkaPliku()));
     } else {
         ZapiszAtomowo(SciezkaKopiiJawnej(), *tresc);
     }
