@@ -11,6 +11,11 @@ bool ZwyklaNazwaPliku(const QString& nazwa) {
     if (nazwa.isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String("..")) {
         return false;
     }
+    // Qt takes a leading ':' as a resource path, which QDir::filePath keeps as it is: the file
+    // would land in the working folder instead of the one meant. No Windows name holds a ':'.
+    if (nazwa.startsWith(QLatin1Char(':'))) {
+        return false;
+    }
     for (const QChar z : nazwa) {
         if (z == QLatin1Char('/') || z == QLatin1Char('\\') || z.unicode() == 0) {
             return false;

@@ -17,7 +17,7 @@ public:
 };
 
 // A name that came from outside (a file, a package, a user) may become part of a path only when it
-// is a plain file name: not empty, no '/' or '\', not "." or "..", no NUL.
+// is a plain file name: not empty, no '/' or '\', not "." or "..", no NUL, no leading ':'.
 bool ZwyklaNazwaPliku(const QString& nazwa);
 
 // Looks `nazwa` up in `katalog` without regard to letter case; the exact spelling wins when it
