@@ -40,27 +40,9 @@ TNoweRekordy RekordyDnia(const QString& plikDnia, double dzien) {
         TNapis16 nazwa;
         nazwa.UstawBajty(d.Nazwa.Bajty());
 
-        TKursPelny p;
-        p.Nazwa = nazwa;
-        p.Data = dzien;
-        p.Wolumen = d.Wolumen;
-        p.Otwarcie = d.Otwarcie;
-        p.Maksimum = d.Maksimum;
-        p.Minimum = d.Minimum;
-        p.Zamkniecie = d.Zamkniecie;
-        p.KopiaZamkniecia = d.Zamkniecie;
-        p.KopiaWolumenu = d.Wolumen;
-        p.Zero = 0;
-        p.Typ = d.Typ;
-        p.KopiaTypu = d.Typ;
-        p.Pisz(pelny);
-
-        TKursBazy b;
-        b.Nazwa = nazwa;
-        b.Data = dzien;
-        b.Kurs = d.Zamkniecie;
-        b.Typ = d.Typ;
-        b.Pisz(baza);
+        KursPelnyDnia(nazwa, dzien, d.Otwarcie, d.Maksimum, d.Minimum, d.Zamkniecie, d.Wolumen, d.Typ)
+            .Pisz(pelny);
+        KursBazyDnia(nazwa, dzien, d.Zamkniecie, d.Typ).Pisz(baza);
     }
     return w;
 }

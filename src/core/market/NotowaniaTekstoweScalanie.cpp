@@ -209,30 +209,16 @@ int TScalanie::ZnajdzNowy(int papier, double dzien) const {
 void TScalanie::PiszPelny(const TNowy& n, std::uint8_t* cel) const {
     const THistoriaTekstowa& h = historie_[static_cast<std::size_t>(n.historia)];
     const TSesjaTekstowa& s = h.Sesje[static_cast<std::size_t>(n.sesja)];
-    TKursPelny p;
-    p.Nazwa = napisy_[static_cast<std::size_t>(n.papier)];
-    p.Data = n.dzien;
-    p.Wolumen = s.Wolumen;
-    p.Otwarcie = s.Otwarcie;
-    p.Maksimum = s.Maksimum;
-    p.Minimum = s.Minimum;
-    p.Zamkniecie = s.Zamkniecie;
-    p.KopiaZamkniecia = s.Zamkniecie;
-    p.KopiaWolumenu = s.Wolumen;
-    p.Zero = 0;
-    p.Typ = h.Typ;
-    p.KopiaTypu = h.Typ;
-    p.Pisz(cel);
+    KursPelnyDnia(napisy_[static_cast<std::size_t>(n.papier)], n.dzien, s.Otwarcie, s.Maksimum, s.Minimum,
+                  s.Zamkniecie, s.Wolumen, h.Typ)
+        .Pisz(cel);
 }
 
 void TScalanie::PiszBazy(const TNowy& n, std::uint8_t* cel) const {
     const THistoriaTekstowa& h = historie_[static_cast<std::size_t>(n.historia)];
-    TKursBazy b;
-    b.Nazwa = napisy_[static_cast<std::size_t>(n.papier)];
-    b.Data = n.dzien;
-    b.Kurs = h.Sesje[static_cast<std::size_t>(n.sesja)].Zamkniecie;
-    b.Typ = h.Typ;
-    b.Pisz(cel);
+    KursBazyDnia(napisy_[static_cast<std::size_t>(n.papier)], n.dzien,
+                 h.Sesje[static_cast<std::size_t>(n.sesja)].Zamkniecie, h.Typ)
+        .Pisz(cel);
 }
 
 void TScalanie::Postep(qint64 bajtow) {

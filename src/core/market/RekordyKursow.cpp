@@ -147,4 +147,31 @@ void TOdsetkiObl::Pisz(std::uint8_t* c) const {
     PiszBajty(c + O::NieUzywane2, NieUzywane2);
 }
 
+TKursPelny KursPelnyDnia(const TNapis16& nazwa, double dzien, double otwarcie, double maksimum,
+                         double minimum, double zamkniecie, double wolumen, std::uint8_t typ) {
+    TKursPelny p;
+    p.Nazwa = nazwa;
+    p.Data = dzien;
+    p.Wolumen = wolumen;
+    p.Otwarcie = otwarcie;
+    p.Maksimum = maksimum;
+    p.Minimum = minimum;
+    p.Zamkniecie = zamkniecie;
+    p.KopiaZamkniecia = zamkniecie;
+    p.KopiaWolumenu = wolumen;
+    p.Zero = 0;
+    p.Typ = typ;
+    p.KopiaTypu = typ;
+    return p;
+}
+
+TKursBazy KursBazyDnia(const TNapis16& nazwa, double dzien, double zamkniecie, std::uint8_t typ) {
+    TKursBazy b;
+    b.Nazwa = nazwa;
+    b.Data = dzien;
+    b.Kurs = zamkniecie;
+    b.Typ = typ;
+    return b;
+}
+
 } // namespace merkat

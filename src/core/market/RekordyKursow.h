@@ -46,6 +46,12 @@ struct TKursPelny {
     void Pisz(std::uint8_t* cel) const;
 };
 
+// The records a day's quote becomes in the database, filled as every merge fills them: the
+// copies of close, volume and kind beside the originals, the always-zero field at 0.
+TKursPelny KursPelnyDnia(const TNapis16& nazwa, double dzien, double otwarcie, double maksimum,
+                         double minimum, double zamkniecie, double wolumen, std::uint8_t typ);
+TKursBazy KursBazyDnia(const TNapis16& nazwa, double dzien, double zamkniecie, std::uint8_t typ);
+
 // A day file yyyymmdd.dat of an update package: one security's quote of that day.
 struct TKursDzienny {
     static constexpr std::size_t Rozmiar = 88;
