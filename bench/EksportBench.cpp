@@ -1,10 +1,10 @@
 // The quote export over a full market history: 1,500 securities x 4,000 sessions (6,000,000
 // records, 576 MB of wgpw_all.dat), generated once in a temporary folder.
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "market/Konwersja.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/market/Konwersja.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDate>
 #include <QDir>

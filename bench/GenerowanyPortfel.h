@@ -5,17 +5,17 @@
 // deposit table, a few splits, and portfolios of n operations (one in ten a cash operation;
 // futures opened and closed on either side).
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "market/ListKursow.h"
-#include "market/RekordyKursow.h"
-#include "market/Split.h"
-#include "portfolio/Indeks.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/Split.h"
+#include "core/portfolio/Indeks.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <QDate>
 #include <QDir>

@@ -4,18 +4,18 @@
 // 20 years, against a generated quote database of those securities and the five market indices.
 // The goals: at most 50 ms for the index, 20 ms for the rates.
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "market/ListKursow.h"
-#include "market/RekordyKursow.h"
-#include "market/Split.h"
-#include "portfolio/Indeks.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/PlikPortfela.h"
-#include "portfolio/Stopy.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/Split.h"
+#include "core/portfolio/Indeks.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/portfolio/Stopy.h"
 
 #include <QDate>
 #include <QDir>

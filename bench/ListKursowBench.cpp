@@ -5,10 +5,10 @@
 // temporary folder on first use. With MERKAT_BENCH_ROOT set it goes there instead and is kept,
 // as a program root (dane/kursy/) for measuring merkat-cli on it.
 
-#include "common/Bajty.h"
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "market/ListKursow.h"
+#include "core/common/Bajty.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/market/ListKursow.h"
 
 #include <QDir>
 #include <QFile>

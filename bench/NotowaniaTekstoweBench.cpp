@@ -7,11 +7,11 @@
 // are kept apart and hard-linked into the database folder before each run: the import replaces
 // the files by renaming, so the pristine copies stay as they were.
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "market/NotowaniaTekstowe.h"
-#include "market/NotowaniaTekstoweImport.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/market/NotowaniaTekstowe.h"
+#include "core/market/NotowaniaTekstoweImport.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,16 +4,16 @@
 // over five years, with a deposit table and a few splits. The goals: at most 2 ms for 500
 // operations, 20 ms for 10,000, and at most 2.2 times as long for twice the operations.
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "market/ListKursow.h"
-#include "market/RekordyKursow.h"
-#include "market/Split.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/Split.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <QDate>
 #include <QDir>

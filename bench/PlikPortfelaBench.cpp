@@ -1,8 +1,8 @@
 // Loading and saving a large portfolio, and the money texts every list row is made of.
 
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <QTemporaryDir>
 

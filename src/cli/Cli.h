@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Komunikaty.h"
+#include "core/common/Komunikaty.h"
 
 #include <QString>
 #include <QStringList>

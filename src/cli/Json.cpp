@@ -1,6 +1,6 @@
 #include "cli/Json.h"
 
-#include "common/Daty.h"
+#include "core/common/Daty.h"
 
 #include <charconv>
 #include <cmath>

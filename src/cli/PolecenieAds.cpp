@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "tools/Reklamy.h"
+#include "core/tools/Reklamy.h"
 
 namespace merkat::cli {
 namespace {

@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "tools/Archiwum.h"
+#include "core/tools/Archiwum.h"
 
 #include <QFileInfo>
 

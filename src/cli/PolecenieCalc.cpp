@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "tools/Kalkulator.h"
+#include "core/tools/Kalkulator.h"
 
 namespace merkat::cli {
 namespace {

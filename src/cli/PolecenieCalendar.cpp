@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
-#include "common/Daty.h"
-#include "organizer/Kalendarz.h"
-#include "organizer/Organizer.h"
+#include "core/common/Daty.h"
+#include "core/organizer/Kalendarz.h"
+#include "core/organizer/Organizer.h"
 
 #include <QRegularExpression>
 

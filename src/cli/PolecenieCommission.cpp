@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
-#include "common/Liczby.h"
-#include "fees/Prowizja.h"
+#include "core/common/Liczby.h"
+#include "core/fees/Prowizja.h"
 
 #include <cstdio>
 

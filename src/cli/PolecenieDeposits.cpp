@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "fees/Depozyty.h"
+#include "core/fees/Depozyty.h"
 
 namespace merkat::cli {
 namespace {

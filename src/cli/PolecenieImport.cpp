@@ -1,11 +1,11 @@
 #include "cli/Cli.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "market/ImportAktualizacji.h"
-#include "organizer/Organizer.h"
-#include "shell/Kodowanie.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/import/ImportAktualizacji.h"
+#include "core/organizer/Organizer.h"
+#include "core/shell/Kodowanie.h"
+#include "core/shell/PlikPakowany.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "market/NotowaniaTekstoweImport.h"
+#include "core/market/NotowaniaTekstoweImport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "shell/Logowanie.h"
+#include "core/shell/Logowanie.h"
 
 namespace merkat::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
-#include "common/Daty.h"
-#include "organizer/Organizer.h"
+#include "core/common/Daty.h"
+#include "core/organizer/Organizer.h"
 
 namespace merkat::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
-#include "shell/DaneProgramu.h"
-#include "shell/PlikPakowany.h"
+#include "core/shell/DaneProgramu.h"
+#include "core/shell/PlikPakowany.h"
 
 namespace merkat::cli {
 namespace {

@@ -1,9 +1,9 @@
 #include "cli/Cli.h"
 #include "cli/Json.h"
-#include "common/Pliki.h"
-#include "portfolio/PlikPortfela.h"
-#include "report/Dokument.h"
-#include "report/PiszRtf.h"
+#include "core/common/Pliki.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/report/Dokument.h"
+#include "core/report/PiszRtf.h"
 
 namespace merkat::cli {
 namespace {

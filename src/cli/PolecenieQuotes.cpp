@@ -1,10 +1,10 @@
 #include "cli/Cli.h"
-#include "common/Daty.h"
-#include "common/Liczby.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "market/DopiszDzien.h"
-#include "market/ListKursow.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/market/DopiszDzien.h"
+#include "core/market/ListKursow.h"
 
 #include <QDir>
 

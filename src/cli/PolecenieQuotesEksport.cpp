@@ -1,8 +1,8 @@
 #include "cli/Cli.h"
-#include "common/Daty.h"
-#include "market/Konwersja.h"
-#include "market/KonwersjaUstawienia.h"
-#include "market/ZakresDanych.h"
+#include "core/common/Daty.h"
+#include "core/market/Konwersja.h"
+#include "core/market/KonwersjaUstawienia.h"
+#include "core/market/ZakresDanych.h"
 
 #include <QDir>
 #include <QRegularExpression>

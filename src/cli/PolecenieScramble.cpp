@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "shell/Kodowanie.h"
+#include "core/shell/Kodowanie.h"
 
 #include <QFileInfo>
 

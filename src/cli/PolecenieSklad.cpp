@@ -1,14 +1,14 @@
 #include "cli/Cli.h"
 #include "cli/OtwarciePortfela.h"
-#include "common/Daty.h"
-#include "common/Liczby.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "market/ListKursow.h"
-#include "market/TmpKursy.h"
-#include "portfolio/SkladPortfela.h"
-#include "portfolio/StanPortfela.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/market/ListKursow.h"
+#include "core/market/TmpKursy.h"
+#include "core/portfolio/SkladPortfela.h"
+#include "core/portfolio/StanPortfela.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <QDir>
 #include <QHash>

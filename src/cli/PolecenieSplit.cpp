@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
-#include "common/Daty.h"
-#include "market/Split.h"
+#include "core/common/Daty.h"
+#include "core/market/Split.h"
 
 namespace merkat::cli {
 namespace {

@@ -1,9 +1,9 @@
 // merkat-cli: the program's core from the command line.
 
 #include "cli/Cli.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "shell/KatalogProgramu.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/shell/KatalogProgramu.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

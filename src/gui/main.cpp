@@ -1,10 +1,10 @@
 // merkat: the program's windows.
 
-#include "shell/Aplikacja.h"
-#include "shell/JedenEgzemplarz.h"
-#include "shell/KatalogProgramu.h"
-#include "shell/MainForm.h"
-#include "shell/Program.h"
+#include "core/shell/KatalogProgramu.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/JedenEgzemplarz.h"
+#include "gui/shell/MainForm.h"
+#include "gui/shell/Program.h"
 
 using namespace merkat;
 using namespace merkat::gui;

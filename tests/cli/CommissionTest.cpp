@@ -1,4 +1,4 @@
-#include "fees/TabelaProwizji.h"
+#include "core/fees/TabelaProwizji.h"
 #include "support/UruchomCli.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "common/Daty.h"
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>

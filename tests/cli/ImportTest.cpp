@@ -2,7 +2,7 @@
 #include "support/GeneratorPakietow.h"
 #include "support/UruchomCli.h"
 
-#include "shell/WpisyPaczki.h"
+#include "core/common/WpisyPaczki.h"
 
 #include <QDir>
 #include <QDirIterator>

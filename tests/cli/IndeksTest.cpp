@@ -1,7 +1,7 @@
 // The portfolio index through merkat-cli, on a small root made here: the worked example's
 // deposit and interest, a share bought and moving, the market indices WIG and WIG20.
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 #include "support/UruchomCli.h"
 

@@ -1,4 +1,4 @@
-#include "portfolio/PlikPortfela.h"
+#include "core/portfolio/PlikPortfela.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 #include "support/UruchomCli.h"

@@ -1,6 +1,6 @@
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/market/RekordyKursow.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>

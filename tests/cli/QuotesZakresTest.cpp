@@ -1,5 +1,5 @@
-#include "common/Daty.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/market/RekordyKursow.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The report commands and the ledger's HTML page through merkat-cli, on a small root made here.
 
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 #include "support/UruchomCli.h"
 

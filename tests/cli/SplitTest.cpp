@@ -1,6 +1,6 @@
-#include "market/Split.h"
-#include "common/Daty.h"
-#include "common/Pliki.h"
+#include "core/market/Split.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // here: the FIFO example of two lots and one sale, an initial-state security sold, a security
 // never sold and a futures position opened and closed.
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 #include "support/UruchomCli.h"
 

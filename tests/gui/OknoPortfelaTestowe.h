@@ -4,9 +4,9 @@
 // TPlikPortfela and keeps it, so the main window's opening, backup, closing and saving can be
 // driven before the real portfolio window exists.
 
-#include "common/Komunikaty.h"
-#include "portfolio/PlikPortfela.h"
-#include "shell/OknoPortfela.h"
+#include "core/common/Komunikaty.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "gui/shell/OknoPortfela.h"
 
 #include <QCloseEvent>
 

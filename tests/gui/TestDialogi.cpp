@@ -2,12 +2,12 @@
 
 #include "WsparcieOkien.h"
 
-#include "common/Dialogi.h"
-#include "common/FormNazwa.h"
-#include "common/KomunikatyOkien.h"
-#include "common/NumeryBledow.h"
-#include "widgets/IntegerEdit.h"
-#include "widgets/MoneyEdit.h"
+#include "core/common/NumeryBledow.h"
+#include "gui/common/Dialogi.h"
+#include "gui/common/FormNazwa.h"
+#include "gui/common/KomunikatyOkien.h"
+#include "gui/widgets/IntegerEdit.h"
+#include "gui/widgets/MoneyEdit.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "OknoPortfelaTestowe.h"
 #include "WsparcieOkien.h"
 
-#include "common/Bajty.h"
-#include "shell/MainForm.h"
-#include "shell/PoleceniaGlowne.h"
+#include "core/common/Bajty.h"
+#include "gui/shell/MainForm.h"
+#include "gui/shell/PoleceniaGlowne.h"
+#include "gui/tools/FormInformacjaWWW.h"
+#include "gui/tools/FormUstawienia.h"
+#include "gui/tools/Producent.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
-#include "tools/FormInformacjaWWW.h"
-#include "tools/FormUstawienia.h"
-#include "tools/Producent.h"
 
 #include <QCheckBox>
 #include <QHash>

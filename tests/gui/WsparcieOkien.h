@@ -3,7 +3,7 @@
 // Shared pieces of the window tests: the test program's main, the driver of modal windows, and
 // small program roots.
 
-#include "shell/Aplikacja.h"
+#include "gui/shell/Aplikacja.h"
 #include "support/IzolacjaTestu.h"
 
 #include <QAbstractButton>

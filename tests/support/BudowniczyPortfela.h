@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Daty.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/common/Daty.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <QDate>
 #include <QString>

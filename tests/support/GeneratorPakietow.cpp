@@ -1,7 +1,7 @@
 #include "support/GeneratorPakietow.h"
 
-#include "common/Pliki.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // Update packages for tests and the demo, written the way the maker's data service writes them: the
 // 16-byte header ("~", the day's digits, zeros) and the entries in the pack-file format.
 
-#include "market/RekordyKursow.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "common/Daty.h"
+#include "core/common/Daty.h"
 
 #include <cmath>
 

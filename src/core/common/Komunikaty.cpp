@@ -1,4 +1,4 @@
-#include "common/Komunikaty.h"
+#include "core/common/Komunikaty.h"
 
 namespace merkat {
 

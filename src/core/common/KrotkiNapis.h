@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bajty.h"
-#include "common/Cp1250.h"
+#include "core/common/Bajty.h"
+#include "core/common/Cp1250.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "common/NumeryBledow.h"
+#include "core/common/NumeryBledow.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "fees/DepozytKontraktu.h"
+#include "core/fees/DepozytKontraktu.h"
 
 namespace merkat {
 namespace {

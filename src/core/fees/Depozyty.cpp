@@ -1,12 +1,12 @@
-#include "fees/Depozyty.h"
+#include "core/fees/Depozyty.h"
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
-#include "common/Pliki.h"
-#include "common/PorownajPozycje.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Prowizja.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
+#include "core/common/Pliki.h"
+#include "core/common/PorownajPozycje.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Prowizja.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "fees/Prowizja.h"
+#include "core/fees/Prowizja.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

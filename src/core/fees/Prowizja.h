@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fees/TabelaProwizji.h"
+#include "core/fees/TabelaProwizji.h"
 
 #include <QString>
 

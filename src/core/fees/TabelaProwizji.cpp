@@ -1,7 +1,7 @@
-#include "fees/TabelaProwizji.h"
+#include "core/fees/TabelaProwizji.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 

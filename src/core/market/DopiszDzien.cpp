@@ -1,7 +1,7 @@
-#include "market/DopiszDzien.h"
+#include "core/market/DopiszDzien.h"
 
-#include "common/Pliki.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Pliki.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "market/Konwersja.h"
+#include "core/market/Konwersja.h"
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "market/KonwersjaFormaty.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/market/KonwersjaFormaty.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Komunikaty.h"
-#include "common/Postep.h"
-#include "market/KonwersjaUstawienia.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Postep.h"
+#include "core/market/KonwersjaUstawienia.h"
 
 #include <QString>
 

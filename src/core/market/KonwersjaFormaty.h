@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/KonwersjaUstawienia.h"
+#include "core/market/KonwersjaUstawienia.h"
 
 #include <QByteArray>
 #include <QString>

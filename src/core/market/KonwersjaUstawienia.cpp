@@ -1,7 +1,7 @@
-#include "market/KonwersjaUstawienia.h"
+#include "core/market/KonwersjaUstawienia.h"
 
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
 
 #include <QDate>
 #include <QFile>

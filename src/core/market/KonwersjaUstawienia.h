@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
 
 #include <QList>
 #include <QString>

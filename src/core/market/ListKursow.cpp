@@ -1,6 +1,6 @@
-#include "market/ListKursow.h"
+#include "core/market/ListKursow.h"
 
-#include "common/Daty.h"
+#include "core/common/Daty.h"
 
 #include <QDateTime>
 

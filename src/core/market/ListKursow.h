@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/Postep.h"
-#include "market/ListKursowIndeks.h"
-#include "market/RekordyKursow.h"
-#include "market/TmpKursy.h"
+#include "core/common/Postep.h"
+#include "core/market/ListKursowIndeks.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/TmpKursy.h"
 
 #include <QHash>
 #include <QString>

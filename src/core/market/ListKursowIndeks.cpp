@@ -1,6 +1,6 @@
-#include "market/ListKursowIndeks.h"
+#include "core/market/ListKursowIndeks.h"
 
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 
 #include <array>
 #include <cstring>

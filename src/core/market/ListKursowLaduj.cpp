@@ -1,12 +1,12 @@
 // The load of the quote database: obligacje.nom, odsetki.obl, then wgpw.dat in large blocks.
 
-#include "market/ListKursow.h"
+#include "core/market/ListKursow.h"
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "market/NotowaniaTekstowe.h"
+#include "core/market/NotowaniaTekstowe.h"
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "common/KrotkiNapis.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/common/KrotkiNapis.h"
+#include "core/common/Pliki.h"
 
 #include <QDate>
 #include <QFileInfo>

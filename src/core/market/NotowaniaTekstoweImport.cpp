@@ -1,8 +1,8 @@
-#include "market/NotowaniaTekstoweImport.h"
+#include "core/market/NotowaniaTekstoweImport.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "market/NotowaniaTekstoweScalanie.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/market/NotowaniaTekstoweScalanie.h"
 
 #include <QDir>
 #include <QFileInfo>

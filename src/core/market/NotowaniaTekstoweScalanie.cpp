@@ -1,9 +1,9 @@
-#include "market/NotowaniaTekstoweScalanie.h"
+#include "core/market/NotowaniaTekstoweScalanie.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
-#include "market/ListKursowIndeks.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
+#include "core/market/ListKursowIndeks.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDir>
 #include <QFile>

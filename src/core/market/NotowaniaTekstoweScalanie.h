@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Postep.h"
-#include "market/NotowaniaTekstowe.h"
+#include "core/common/Postep.h"
+#include "core/market/NotowaniaTekstowe.h"
 
 #include <QString>
 

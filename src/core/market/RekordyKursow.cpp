@@ -1,4 +1,4 @@
-#include "market/RekordyKursow.h"
+#include "core/market/RekordyKursow.h"
 
 namespace merkat {
 namespace {

@@ -1,10 +1,10 @@
-#include "market/SplitLista.h"
+#include "core/market/SplitLista.h"
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "common/PorownajPozycje.h"
-#include "market/Split.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/common/PorownajPozycje.h"
+#include "core/market/Split.h"
 
 #include <QDir>
 #include <QFileInfo>

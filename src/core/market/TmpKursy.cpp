@@ -1,4 +1,4 @@
-#include "market/TmpKursy.h"
+#include "core/market/TmpKursy.h"
 
 namespace merkat {
 

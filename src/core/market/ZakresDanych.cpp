@@ -1,8 +1,8 @@
-#include "market/ZakresDanych.h"
+#include "core/market/ZakresDanych.h"
 
-#include "common/Daty.h"
-#include "common/Pliki.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QDir>
 #include <QFile>

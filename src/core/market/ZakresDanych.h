@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Komunikaty.h"
-#include "common/Postep.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Postep.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "organizer/Kalendarz.h"
+#include "core/organizer/Kalendarz.h"
 
-#include "organizer/ListyOrganizera.h"
-#include "organizer/Organizer.h"
-#include "organizer/WpisyOrganizera.h"
+#include "core/organizer/ListyOrganizera.h"
+#include "core/organizer/Organizer.h"
+#include "core/organizer/WpisyOrganizera.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "organizer/ListyOrganizera.h"
+#include "core/organizer/ListyOrganizera.h"
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/PlikiTekstowe.h"
+#include "core/common/PlikiTekstowe.h"
 
 // The organizer's text files and the lists read from them: Windows-1250 lines ending in CR LF,
 // read whole and written whole.

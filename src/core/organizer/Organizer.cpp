@@ -1,8 +1,8 @@
-#include "organizer/Organizer.h"
+#include "core/organizer/Organizer.h"
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "organizer/ListyOrganizera.h"
-#include "organizer/OrganizerImportu.h"
-#include "organizer/WpisyOrganizera.h"
-#include "report/Dokument.h"
+#include "core/organizer/ListyOrganizera.h"
+#include "core/organizer/OrganizerImportu.h"
+#include "core/organizer/WpisyOrganizera.h"
+#include "core/report/Dokument.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "organizer/OrganizerImportu.h"
+#include "core/organizer/OrganizerImportu.h"
 
-#include "common/Pliki.h"
-#include "organizer/ListyOrganizera.h"
-#include "organizer/WpisyOrganizera.h"
+#include "core/common/Pliki.h"
+#include "core/organizer/ListyOrganizera.h"
+#include "core/organizer/WpisyOrganizera.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "organizer/WpisyOrganizera.h"
+#include "core/organizer/WpisyOrganizera.h"
 
 #include <QDir>
 #include <QLocale>

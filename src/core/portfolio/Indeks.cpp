@@ -1,9 +1,9 @@
-#include "portfolio/Indeks.h"
+#include "core/portfolio/Indeks.h"
 
-#include "common/Daty.h"
-#include "common/Pliki.h"
-#include "market/ListKursow.h"
-#include "portfolio/StanPortfela.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/ListKursow.h"
+#include "core/portfolio/StanPortfela.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portfolio/WierszePortfela.h"
+#include "core/portfolio/WierszePortfela.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "portfolio/ListaNazw.h"
+#include "core/portfolio/ListaNazw.h"
 
-#include "market/TmpKursy.h"
+#include "core/market/TmpKursy.h"
 
 #include <QCollator>
 #include <QLocale>

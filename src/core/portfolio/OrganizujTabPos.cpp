@@ -1,14 +1,14 @@
-#include "portfolio/OrganizujTabPos.h"
+#include "core/portfolio/OrganizujTabPos.h"
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
-#include "market/ListKursow.h"
-#include "market/Split.h"
-#include "portfolio/PorzadekWierszy.h"
-#include "portfolio/PrzebiegiTransakcji.h"
-#include "portfolio/SplityPortfela.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
+#include "core/market/ListKursow.h"
+#include "core/market/Split.h"
+#include "core/portfolio/PorzadekWierszy.h"
+#include "core/portfolio/PrzebiegiTransakcji.h"
+#include "core/portfolio/SplityPortfela.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <QHash>
 #include <QStringBuilder>

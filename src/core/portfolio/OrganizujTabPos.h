@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fees/Depozyty.h"
-#include "portfolio/PlikPortfela.h"
-#include "portfolio/WierszePortfela.h"
+#include "core/fees/Depozyty.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/portfolio/WierszePortfela.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "portfolio/PlikPortfela.h"
+#include "core/portfolio/PlikPortfela.h"
 
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "report/Dokument.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/report/Dokument.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fees/Prowizja.h"
-#include "portfolio/ListyOperacji.h"
-#include "portfolio/RekordyPortfela.h"
+#include "core/fees/Prowizja.h"
+#include "core/portfolio/ListyOperacji.h"
+#include "core/portfolio/RekordyPortfela.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "portfolio/PorzadekWierszy.h"
+#include "core/portfolio/PorzadekWierszy.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "portfolio/PrzebiegiTransakcji.h"
+#include "core/portfolio/PrzebiegiTransakcji.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portfolio/RekordyPortfela.h"
+#include "core/portfolio/RekordyPortfela.h"
 
 #include <QString>
 

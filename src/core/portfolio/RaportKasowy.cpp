@@ -1,9 +1,9 @@
-#include "portfolio/RaportKasowy.h"
+#include "core/portfolio/RaportKasowy.h"
 
-#include "common/Daty.h"
-#include "portfolio/PlikPortfela.h"
-#include "portfolio/RaportOperacji.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/portfolio/RaportOperacji.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "portfolio/RaportOperacji.h"
+#include "core/portfolio/RaportOperacji.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "portfolio/TekstyKwot.h"
-#include "report/StronaHtml.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/portfolio/TekstyKwot.h"
+#include "core/report/StronaHtml.h"
 
 #include <QFileInfo>
 

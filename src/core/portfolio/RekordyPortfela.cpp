@@ -1,6 +1,6 @@
-#include "portfolio/RekordyPortfela.h"
+#include "core/portfolio/RekordyPortfela.h"
 
-#include "common/Daty.h"
+#include "core/common/Daty.h"
 
 namespace merkat {
 namespace {

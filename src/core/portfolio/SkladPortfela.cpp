@@ -1,9 +1,9 @@
-#include "portfolio/SkladPortfela.h"
+#include "core/portfolio/SkladPortfela.h"
 
-#include "common/Daty.h"
-#include "market/ListKursow.h"
-#include "portfolio/StanPortfela.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/market/ListKursow.h"
+#include "core/portfolio/StanPortfela.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "portfolio/SplityPortfela.h"
+#include "core/portfolio/SplityPortfela.h"
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
-#include "market/Split.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
+#include "core/market/Split.h"
 
 #include <QFileInfo>
 

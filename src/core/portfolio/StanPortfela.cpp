@@ -1,13 +1,13 @@
-#include "portfolio/StanPortfela.h"
+#include "core/portfolio/StanPortfela.h"
 
-#include "common/Daty.h"
-#include "common/Liczby.h"
-#include "common/Pliki.h"
-#include "common/PlikiTekstowe.h"
-#include "market/ListKursow.h"
-#include "market/Split.h"
-#include "market/TmpKursy.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
+#include "core/common/Pliki.h"
+#include "core/common/PlikiTekstowe.h"
+#include "core/market/ListKursow.h"
+#include "core/market/Split.h"
+#include "core/market/TmpKursy.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <QDir>
 

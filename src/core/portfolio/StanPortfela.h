@@ -1,12 +1,12 @@
 #pragma once
 
-#include "fees/Depozyty.h"
-#include "portfolio/ListaNazw.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/PlikPortfela.h"
-#include "portfolio/PorzadekWierszy.h"
-#include "portfolio/PrzebiegiTransakcji.h"
-#include "portfolio/WierszePortfela.h"
+#include "core/fees/Depozyty.h"
+#include "core/portfolio/ListaNazw.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/portfolio/PorzadekWierszy.h"
+#include "core/portfolio/PrzebiegiTransakcji.h"
+#include "core/portfolio/WierszePortfela.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "portfolio/Stopy.h"
+#include "core/portfolio/Stopy.h"
 
-#include "common/Daty.h"
-#include "common/Liczby.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/StanPortfela.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/StanPortfela.h"
 
 #include <QHash>
 

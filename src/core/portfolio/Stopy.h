@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portfolio/WierszePortfela.h"
-#include "report/Dokument.h"
+#include "core/portfolio/WierszePortfela.h"
+#include "core/report/Dokument.h"
 
 #include <QString>
 #include <QStringList>

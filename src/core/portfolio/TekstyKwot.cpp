@@ -1,6 +1,6 @@
-#include "portfolio/TekstyKwot.h"
+#include "core/portfolio/TekstyKwot.h"
 
-#include "common/Liczby.h"
+#include "core/common/Liczby.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "portfolio/WierszePortfela.h"
+#include "core/portfolio/WierszePortfela.h"
 
-#include "common/Daty.h"
-#include "common/Liczby.h"
-#include "portfolio/TekstyKwot.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
+#include "core/portfolio/TekstyKwot.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/PorownajPozycje.h"
-#include "portfolio/RekordyPortfela.h"
+#include "core/common/PorownajPozycje.h"
+#include "core/portfolio/RekordyPortfela.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "report/CzytajRtf.h"
+#include "core/report/CzytajRtf.h"
 
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "report/Dokument.h"
+#include "core/report/Dokument.h"
 
 namespace merkat {
 

@@ -1,6 +1,6 @@
-#include "report/PiszRtf.h"
+#include "core/report/PiszRtf.h"
 
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Dokument.h"
+#include "core/report/Dokument.h"
 
 #include <QByteArray>
 

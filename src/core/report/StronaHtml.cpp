@@ -1,6 +1,6 @@
-#include "report/StronaHtml.h"
+#include "core/report/StronaHtml.h"
 
-#include "common/Cp1250.h"
+#include "core/common/Cp1250.h"
 
 namespace merkat {
 

@@ -1,12 +1,12 @@
-#include "shell/DaneProgramu.h"
+#include "core/shell/DaneProgramu.h"
 
-#include "common/Cp1250.h"
-#include "common/Komunikaty.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "portfolio/PlikPortfela.h"
-#include "shell/Kodowanie.h"
-#include "shell/PlikPakowany.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/shell/Kodowanie.h"
+#include "core/shell/PlikPakowany.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Proxy.h"
+#include "core/shell/Proxy.h"
 
 #include <QString>
 #include <QStringList>

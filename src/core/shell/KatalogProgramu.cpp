@@ -1,4 +1,4 @@
-#include "shell/KatalogProgramu.h"
+#include "core/shell/KatalogProgramu.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "shell/Logowanie.h"
+#include "core/shell/Logowanie.h"
 
-#include "common/Cp1250.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/shell/PlikPakowany.h"
 
 #include <QDir>
 #include <QFileInfo>

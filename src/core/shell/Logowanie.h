@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Kodowanie.h"
+#include "core/shell/Kodowanie.h"
 
 #include <QString>
 #include <QStringList>

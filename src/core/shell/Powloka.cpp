@@ -1,12 +1,12 @@
-#include "shell/Powloka.h"
+#include "core/shell/Powloka.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "market/ListKursow.h"
-#include "shell/Kodowanie.h"
-#include "shell/PlikPakowany.h"
-#include "shell/Proxy.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/market/ListKursow.h"
+#include "core/shell/Kodowanie.h"
+#include "core/shell/PlikPakowany.h"
+#include "core/shell/Proxy.h"
 
 #include <QDir>
 #include <QFileInfo>

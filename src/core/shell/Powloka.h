@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/NumeryBledow.h"
-#include "common/Postep.h"
-#include "shell/DaneProgramu.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Postep.h"
+#include "core/shell/DaneProgramu.h"
 
 #include <QDate>
 #include <QString>

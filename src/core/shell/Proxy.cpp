@@ -1,7 +1,7 @@
-#include "shell/Proxy.h"
+#include "core/shell/Proxy.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/KrotkiNapis.h"
+#include "core/common/KrotkiNapis.h"
 
 #include <QByteArray>
 #include <QString>

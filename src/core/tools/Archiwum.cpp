@@ -1,11 +1,11 @@
-#include "tools/Archiwum.h"
+#include "core/tools/Archiwum.h"
 
-#include "common/Bajty.h"
-#include "common/Cp1250.h"
-#include "common/Komunikaty.h"
-#include "common/KrotkiNapis.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/KrotkiNapis.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFile>

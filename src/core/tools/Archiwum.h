@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Postep.h"
+#include "core/common/Postep.h"
 
 #include <QString>
 

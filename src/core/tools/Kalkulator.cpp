@@ -1,7 +1,7 @@
-#include "tools/Kalkulator.h"
+#include "core/tools/Kalkulator.h"
 
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "tools/Reklamy.h"
+#include "core/tools/Reklamy.h"
 
-#include "common/Cp1250.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "common/PlikiTekstowe.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/common/PlikiTekstowe.h"
 
 #include <QDir>
 #include <QFile>

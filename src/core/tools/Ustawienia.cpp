@@ -1,7 +1,7 @@
-#include "tools/Ustawienia.h"
+#include "core/tools/Ustawienia.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "tools/Wersja.h"
+#include "core/tools/Wersja.h"
 
-#include "common/Komunikaty.h"
+#include "core/common/Komunikaty.h"
 
 namespace merkat {
 

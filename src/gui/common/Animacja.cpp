@@ -1,4 +1,4 @@
-#include "common/Animacja.h"
+#include "gui/common/Animacja.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,6 +1,6 @@
-#include "common/Dialogi.h"
+#include "gui/common/Dialogi.h"
 
-#include "common/Komunikaty.h"
+#include "core/common/Komunikaty.h"
 
 #include <QApplication>
 #include <QFrame>

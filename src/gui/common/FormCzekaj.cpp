@@ -1,4 +1,4 @@
-#include "common/FormCzekaj.h"
+#include "gui/common/FormCzekaj.h"
 
 #include <QApplication>
 #include <QFrame>

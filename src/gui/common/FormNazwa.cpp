@@ -1,4 +1,4 @@
-#include "common/FormNazwa.h"
+#include "gui/common/FormNazwa.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "common/KomunikatyOkien.h"
+#include "gui/common/KomunikatyOkien.h"
 
 namespace merkat::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Dialogi.h"
-#include "common/Komunikaty.h"
+#include "core/common/Komunikaty.h"
+#include "gui/common/Dialogi.h"
 
 #include <QPointer>
 

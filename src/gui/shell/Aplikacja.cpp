@@ -1,7 +1,7 @@
-#include "shell/Aplikacja.h"
+#include "gui/shell/Aplikacja.h"
 
-#include "common/KomunikatyOkien.h"
-#include "common/NumeryBledow.h"
+#include "core/common/NumeryBledow.h"
+#include "gui/common/KomunikatyOkien.h"
 
 namespace merkat::gui {
 

@@ -1,7 +1,7 @@
-#include "shell/InfoForm.h"
+#include "gui/shell/InfoForm.h"
 
-#include "common/NumeryBledow.h"
-#include "tools/Producent.h"
+#include "core/common/NumeryBledow.h"
+#include "gui/tools/Producent.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/JedenEgzemplarz.h"
+#include "gui/shell/JedenEgzemplarz.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "shell/LoginForm.h"
+#include "gui/shell/LoginForm.h"
 
-#include "common/Dialogi.h"
-#include "shell/Logowanie.h"
+#include "core/shell/Logowanie.h"
+#include "gui/common/Dialogi.h"
 
 #include <QCheckBox>
 #include <QFrame>

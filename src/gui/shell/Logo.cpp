@@ -1,4 +1,4 @@
-#include "shell/Logo.h"
+#include "gui/shell/Logo.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,13 +1,13 @@
-#include "shell/MainForm.h"
+#include "gui/shell/MainForm.h"
 
-#include "common/Animacja.h"
-#include "common/Dialogi.h"
-#include "common/FormCzekaj.h"
-#include "shell/Aplikacja.h"
-#include "shell/LoginForm.h"
-#include "shell/OknoPortfela.h"
-#include "shell/PoleceniaGlowne.h"
-#include "tools/FormUstawienia.h"
+#include "gui/common/Animacja.h"
+#include "gui/common/Dialogi.h"
+#include "gui/common/FormCzekaj.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/LoginForm.h"
+#include "gui/shell/OknoPortfela.h"
+#include "gui/shell/PoleceniaGlowne.h"
+#include "gui/tools/FormUstawienia.h"
 
 #include <QApplication>
 #include <QCloseEvent>

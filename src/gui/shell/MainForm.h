@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/KomunikatyOkien.h"
-#include "market/ListKursow.h"
-#include "shell/Powloka.h"
-#include "shell/Proxy.h"
-#include "tools/Ustawienia.h"
+#include "core/market/ListKursow.h"
+#include "core/shell/Powloka.h"
+#include "core/shell/Proxy.h"
+#include "core/tools/Ustawienia.h"
+#include "gui/common/KomunikatyOkien.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -1,15 +1,15 @@
 // The main window's menus and tool bars, and the commands of the shell itself.
 
-#include "shell/MainForm.h"
+#include "gui/shell/MainForm.h"
 
-#include "shell/Aplikacja.h"
-#include "shell/InfoForm.h"
-#include "shell/OknoPortfela.h"
-#include "shell/PoleceniaGlowne.h"
-#include "shell/WybPortfForm.h"
-#include "tools/FormInformacjaWWW.h"
-#include "tools/FormUstawienia.h"
-#include "tools/Producent.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/InfoForm.h"
+#include "gui/shell/OknoPortfela.h"
+#include "gui/shell/PoleceniaGlowne.h"
+#include "gui/shell/WybPortfForm.h"
+#include "gui/tools/FormInformacjaWWW.h"
+#include "gui/tools/FormUstawienia.h"
+#include "gui/tools/Producent.h"
 
 #include <QDesktopServices>
 #include <QDir>

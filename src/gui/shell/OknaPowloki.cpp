@@ -1,15 +1,15 @@
 // The windows of the shell, the shared dialogs and the settings: made once at start-up.
 
-#include "common/Dialogi.h"
-#include "common/FormCzekaj.h"
-#include "common/FormNazwa.h"
-#include "shell/InfoForm.h"
-#include "shell/LoginForm.h"
-#include "shell/MainForm.h"
-#include "shell/PoleceniaGlowne.h"
-#include "shell/WybPortfForm.h"
-#include "tools/FormInformacjaWWW.h"
-#include "tools/FormUstawienia.h"
+#include "gui/common/Dialogi.h"
+#include "gui/common/FormCzekaj.h"
+#include "gui/common/FormNazwa.h"
+#include "gui/shell/InfoForm.h"
+#include "gui/shell/LoginForm.h"
+#include "gui/shell/MainForm.h"
+#include "gui/shell/PoleceniaGlowne.h"
+#include "gui/shell/WybPortfForm.h"
+#include "gui/tools/FormInformacjaWWW.h"
+#include "gui/tools/FormUstawienia.h"
 
 namespace merkat::gui {
 namespace {

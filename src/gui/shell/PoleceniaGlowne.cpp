@@ -1,6 +1,6 @@
-#include "shell/PoleceniaGlowne.h"
+#include "gui/shell/PoleceniaGlowne.h"
 
-#include "shell/OknoPortfela.h"
+#include "gui/shell/OknoPortfela.h"
 
 #include <QHash>
 

@@ -1,13 +1,13 @@
-#include "shell/Program.h"
+#include "gui/shell/Program.h"
 
-#include "common/FormCzekaj.h"
-#include "common/NumeryBledow.h"
-#include "shell/Aplikacja.h"
-#include "shell/DaneProgramu.h"
-#include "shell/LoginForm.h"
-#include "shell/Logo.h"
-#include "shell/Logowanie.h"
-#include "shell/MainForm.h"
+#include "core/common/NumeryBledow.h"
+#include "core/shell/DaneProgramu.h"
+#include "core/shell/Logowanie.h"
+#include "gui/common/FormCzekaj.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/LoginForm.h"
+#include "gui/shell/Logo.h"
+#include "gui/shell/MainForm.h"
 
 #include <QScreen>
 

@@ -1,8 +1,8 @@
-#include "shell/WybPortfForm.h"
+#include "gui/shell/WybPortfForm.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "shell/Aplikacja.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "gui/shell/Aplikacja.h"
 
 #include <QDir>
 #include <QFileDialog>

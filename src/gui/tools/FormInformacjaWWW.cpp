@@ -1,4 +1,4 @@
-#include "tools/FormInformacjaWWW.h"
+#include "gui/tools/FormInformacjaWWW.h"
 
 #include <QPushButton>
 #include <QTextBrowser>

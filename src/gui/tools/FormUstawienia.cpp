@@ -1,10 +1,10 @@
-#include "tools/FormUstawienia.h"
+#include "gui/tools/FormUstawienia.h"
 
-#include "common/Komunikaty.h"
-#include "shell/Aplikacja.h"
-#include "tools/Pobieranie.h"
-#include "tools/Producent.h"
-#include "tools/Wersja.h"
+#include "core/common/Komunikaty.h"
+#include "core/tools/Wersja.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/tools/Pobieranie.h"
+#include "gui/tools/Producent.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

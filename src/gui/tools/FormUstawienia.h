@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Proxy.h"
-#include "tools/Ustawienia.h"
+#include "core/shell/Proxy.h"
+#include "core/tools/Ustawienia.h"
 
 #include <QDialog>
 #include <QUrl>

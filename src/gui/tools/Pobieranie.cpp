@@ -1,7 +1,7 @@
-#include "tools/Pobieranie.h"
+#include "gui/tools/Pobieranie.h"
 
-#include "common/Pliki.h"
-#include "shell/Proxy.h"
+#include "core/common/Pliki.h"
+#include "core/shell/Proxy.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

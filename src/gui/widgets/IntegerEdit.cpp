@@ -1,4 +1,4 @@
-#include "widgets/IntegerEdit.h"
+#include "gui/widgets/IntegerEdit.h"
 
 namespace merkat::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/MoneyEdit.h"
+#include "gui/widgets/MoneyEdit.h"
 
 namespace merkat::gui {
 

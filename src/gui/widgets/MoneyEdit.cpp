@@ -1,6 +1,6 @@
-#include "widgets/MoneyEdit.h"
+#include "gui/widgets/MoneyEdit.h"
 
-#include "common/Liczby.h"
+#include "core/common/Liczby.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,5 +1,5 @@
-#include "common/Cp1250.h"
-#include "common/KrotkiNapis.h"
+#include "core/common/Cp1250.h"
+#include "core/common/KrotkiNapis.h"
 
 #include <gtest/gtest.h>
 

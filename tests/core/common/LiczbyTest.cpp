@@ -1,4 +1,4 @@
-#include "common/Liczby.h"
+#include "core/common/Liczby.h"
 
 #include <gtest/gtest.h>
 

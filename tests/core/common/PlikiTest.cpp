@@ -1,4 +1,4 @@
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "common/PorownajPozycje.h"
-#include "common/Komunikaty.h"
-#include "common/NumeryBledow.h"
+#include "core/common/PorownajPozycje.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/NumeryBledow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "fees/Depozyty.h"
+#include "core/fees/Depozyty.h"
 
-#include "common/Bajty.h"
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Prowizja.h"
-#include "fees/TabelaProwizji.h"
+#include "core/common/Bajty.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Prowizja.h"
+#include "core/fees/TabelaProwizji.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

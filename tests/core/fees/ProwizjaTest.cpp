@@ -1,6 +1,6 @@
-#include "fees/Prowizja.h"
+#include "core/fees/Prowizja.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

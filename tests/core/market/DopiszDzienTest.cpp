@@ -1,9 +1,9 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "common/Pliki.h"
-#include "market/DopiszDzien.h"
-#include "market/ListKursow.h"
+#include "core/common/Pliki.h"
+#include "core/market/DopiszDzien.h"
+#include "core/market/ListKursow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "market/KonwersjaFormaty.h"
+#include "core/market/KonwersjaFormaty.h"
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "common/Liczby.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/common/Liczby.h"
 
 #include <gtest/gtest.h>
 

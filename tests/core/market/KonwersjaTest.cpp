@@ -1,8 +1,8 @@
-#include "market/Konwersja.h"
+#include "core/market/Konwersja.h"
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "market/KonwersjaUstawienia.h"
+#include "core/market/KonwersjaUstawienia.h"
 
-#include "common/Daty.h"
-#include "market/Konwersja.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/market/Konwersja.h"
+#include "core/market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 // Small quote database files for tests, built record by record with the file codecs.
 
-#include "common/Daty.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Daty.h"
+#include "core/market/RekordyKursow.h"
 
 #include <QByteArray>
 #include <QDir>

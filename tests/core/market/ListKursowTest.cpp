@@ -1,8 +1,8 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "common/Pliki.h"
-#include "market/ListKursow.h"
+#include "core/common/Pliki.h"
+#include "core/market/ListKursow.h"
 
 #include <gtest/gtest.h>
 

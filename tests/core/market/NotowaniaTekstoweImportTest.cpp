@@ -1,7 +1,7 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "market/NotowaniaTekstoweImport.h"
+#include "core/market/NotowaniaTekstoweImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "common/Pliki.h"
-#include "market/ListKursow.h"
-#include "market/NotowaniaTekstoweScalanie.h"
+#include "core/common/Pliki.h"
+#include "core/market/ListKursow.h"
+#include "core/market/NotowaniaTekstoweScalanie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/market/ListKursowPliki.h"
 
-#include "market/NotowaniaTekstowe.h"
+#include "core/market/NotowaniaTekstowe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "market/ListKursow.h"
-#include "market/NotowaniaTekstoweImport.h"
+#include "core/market/ListKursow.h"
+#include "core/market/NotowaniaTekstoweImport.h"
 
 #include <QDirIterator>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "market/SplitLista.h"
+#include "core/market/SplitLista.h"
 
-#include "common/Daty.h"
-#include "common/Pliki.h"
-#include "market/Split.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/Split.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

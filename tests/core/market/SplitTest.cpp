@@ -1,8 +1,8 @@
-#include "market/Split.h"
+#include "core/market/Split.h"
 
-#include "common/Bajty.h"
-#include "common/Daty.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "market/ZakresDanych.h"
+#include "core/market/ZakresDanych.h"
 
-#include "common/Bajty.h"
-#include "common/Daty.h"
-#include "common/Pliki.h"
-#include "market/RekordyKursow.h"
+#include "core/common/Bajty.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

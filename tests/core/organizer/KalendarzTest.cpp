@@ -1,7 +1,7 @@
-#include "organizer/Kalendarz.h"
+#include "core/organizer/Kalendarz.h"
 
-#include "organizer/ListyOrganizera.h"
-#include "organizer/Organizer.h"
+#include "core/organizer/ListyOrganizera.h"
+#include "core/organizer/Organizer.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QTemporaryDir>

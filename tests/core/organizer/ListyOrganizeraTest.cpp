@@ -1,7 +1,7 @@
-#include "organizer/ListyOrganizera.h"
+#include "core/organizer/ListyOrganizera.h"
 
-#include "common/Pliki.h"
-#include "organizer/WpisyOrganizera.h"
+#include "core/common/Pliki.h"
+#include "core/organizer/WpisyOrganizera.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "organizer/Organizer.h"
+#include "core/organizer/Organizer.h"
 
-#include "common/Pliki.h"
-#include "organizer/Kalendarz.h"
+#include "core/common/Pliki.h"
+#include "core/organizer/Kalendarz.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

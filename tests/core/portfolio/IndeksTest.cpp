@@ -3,7 +3,7 @@
 // literal computation (every day valued afresh from the top of both lists) on generated
 // portfolios.
 
-#include "portfolio/Indeks.h"
+#include "core/portfolio/Indeks.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 
 #include <gtest/gtest.h>

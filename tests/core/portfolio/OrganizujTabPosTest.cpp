@@ -2,8 +2,8 @@
 
 #include "core/portfolio/SrodowiskoPortfela.h"
 
-#include "common/Liczby.h"
-#include "portfolio/OrganizujTabPos.h"
+#include "core/common/Liczby.h"
+#include "core/portfolio/OrganizujTabPos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "core/portfolio/OrganizujTabPosWzorzec.h"
 
-#include "common/Daty.h"
-#include "common/Komunikaty.h"
-#include "common/Liczby.h"
-#include "market/ListKursow.h"
-#include "market/Split.h"
-#include "market/TmpKursy.h"
-#include "portfolio/PorzadekWierszy.h"
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Liczby.h"
+#include "core/market/ListKursow.h"
+#include "core/market/Split.h"
+#include "core/market/TmpKursy.h"
+#include "core/portfolio/PorzadekWierszy.h"
 
 #include <cmath>
 

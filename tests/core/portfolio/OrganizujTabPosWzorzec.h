@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portfolio/OrganizujTabPos.h"
+#include "core/portfolio/OrganizujTabPos.h"
 
 #include <vector>
 

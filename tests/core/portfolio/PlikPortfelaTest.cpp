@@ -1,9 +1,9 @@
-#include "portfolio/PlikPortfela.h"
+#include "core/portfolio/PlikPortfela.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
-#include "fees/TabelaProwizji.h"
-#include "report/Dokument.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/TabelaProwizji.h"
+#include "core/report/Dokument.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 

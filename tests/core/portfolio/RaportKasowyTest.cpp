@@ -1,6 +1,6 @@
 // The cash-operations report and the report settings' choice of rows.
 
-#include "portfolio/RaportKasowy.h"
+#include "core/portfolio/RaportKasowy.h"
 
 #include "core/portfolio/SrodowiskoPortfela.h"
 

@@ -1,10 +1,10 @@
 // The report "Operacje na papierach" and the HTML export of the cash-operation list.
 
-#include "portfolio/RaportOperacji.h"
+#include "core/portfolio/RaportOperacji.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
-#include "report/StronaHtml.h"
+#include "core/report/StronaHtml.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The composition of the portfolio today and on a chosen day: the on-day rows, the four labels
 // and the pie slices with their colours.
 
-#include "portfolio/SkladPortfela.h"
+#include "core/portfolio/SkladPortfela.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
-#include "portfolio/StanPortfela.h"
+#include "core/portfolio/StanPortfela.h"
 
 #include <QDir>
 

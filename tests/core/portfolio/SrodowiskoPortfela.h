@@ -3,15 +3,15 @@
 // A program root for holdings tests: a small quote database, a deposit table, a split list and
 // a portfolio with builders for every kind of operation.
 
-#include "common/Daty.h"
-#include "common/Pliki.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/market/ListKursow.h"
 #include "core/market/ListKursowPliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "market/ListKursow.h"
-#include "market/Split.h"
-#include "portfolio/OrganizujTabPos.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/market/Split.h"
+#include "core/portfolio/OrganizujTabPos.h"
+#include "core/portfolio/PlikPortfela.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 

@@ -1,9 +1,9 @@
 // The portfolio window's state without the window: opening and loading, the name lists, the
 // questions the entry panels ask, the header sorting and the composition on a day.
 
-#include "portfolio/StanPortfela.h"
+#include "core/portfolio/StanPortfela.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 
 #include <QDir>

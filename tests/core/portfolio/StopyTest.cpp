@@ -2,8 +2,8 @@
 // portfolios (some through the rebuild, some from transaction rows and closed futures rows
 // written out here).
 
-#include "portfolio/Stopy.h"
-#include "common/Liczby.h"
+#include "core/portfolio/Stopy.h"
+#include "core/common/Liczby.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The rebuild's own text makers must give FormatKwoty's and LiczbaNajkrotsza's texts exactly.
 
-#include "portfolio/TekstyKwot.h"
+#include "core/portfolio/TekstyKwot.h"
 
-#include "common/Liczby.h"
+#include "core/common/Liczby.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "portfolio/PlikPortfela.h"
+#include "core/portfolio/PlikPortfela.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 

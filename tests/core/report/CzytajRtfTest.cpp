@@ -1,5 +1,5 @@
-#include "report/CzytajRtf.h"
-#include "report/PiszRtf.h"
+#include "core/report/CzytajRtf.h"
+#include "core/report/PiszRtf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/PiszRtf.h"
+#include "core/report/PiszRtf.h"
 
 #include <gtest/gtest.h>
 

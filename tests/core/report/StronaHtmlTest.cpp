@@ -1,6 +1,6 @@
 // The HTML page writer: cell texts never change the page, the file is Windows-1250 with CR LF.
 
-#include "report/StronaHtml.h"
+#include "core/report/StronaHtml.h"
 
 #include <gtest/gtest.h>
 

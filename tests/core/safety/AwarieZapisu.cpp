@@ -1,6 +1,6 @@
 #include "core/safety/AwarieZapisu.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // Faults the fuzz targets found in the readers, each as the smallest input that shows it. (The
 // inputs as found are in tests/corpus/ and run through the corpus test as well.)
 
-#include "report/CzytajRtf.h"
-#include "report/PiszRtf.h"
+#include "core/report/CzytajRtf.h"
+#include "core/report/PiszRtf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The password never lies on disk in a form anyone can read back: not in the user file, not in its
 // plain copy in tmp/, not in the pack file that carries it between runs, scrambled or not.
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
-#include "shell/DaneProgramu.h"
-#include "shell/Kodowanie.h"
-#include "shell/Logowanie.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/shell/DaneProgramu.h"
+#include "core/shell/Kodowanie.h"
+#include "core/shell/Logowanie.h"
+#include "core/shell/PlikPakowany.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

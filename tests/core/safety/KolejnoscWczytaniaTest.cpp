@@ -2,11 +2,11 @@
 // row took minutes): the order must be the one that adding the rows one by one gave, namesakes in
 // file order after one another.
 
-#include "common/Pliki.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "market/Split.h"
-#include "market/SplitLista.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/market/Split.h"
+#include "core/market/SplitLista.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -13,9 +13,8 @@
 namespace merkat::test {
 namespace {
 
-// Cleaned as text: the fixtures folder itself need not exist.
-const QString KatalogZiaren = QDir::cleanPath(QStringLiteral(MERKAT_TEST_FIXTURES "/../../fuzz/corpus"));
-const QString KatalogZnalezionych = QDir::cleanPath(QStringLiteral(MERKAT_TEST_FIXTURES "/../corpus"));
+const QString KatalogZiaren = QStringLiteral(MERKAT_SOURCE_DIR "/fuzz/corpus");
+const QString KatalogZnalezionych = QStringLiteral(MERKAT_SOURCE_DIR "/tests/corpus");
 
 QStringList Pliki(const QString& katalog) {
     return QDir(katalog).entryList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -4,18 +4,18 @@
 // names it, and nothing anywhere is written or changed. (Update-package entries and news names are
 // covered with the import's own tests.)
 
-#include "common/Bajty.h"
-#include "common/KrotkiNapis.h"
-#include "common/Pliki.h"
-#include "fees/Depozyty.h"
-#include "fees/Prowizja.h"
-#include "market/Konwersja.h"
-#include "market/RekordyKursow.h"
-#include "market/ZmienNazweSpolki.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Bajty.h"
+#include "core/common/KrotkiNapis.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/fees/Depozyty.h"
+#include "core/fees/Prowizja.h"
+#include "core/import/ZmienNazweSpolki.h"
+#include "core/market/Konwersja.h"
+#include "core/market/RekordyKursow.h"
+#include "core/shell/PlikPakowany.h"
+#include "core/tools/Archiwum.h"
 #include "support/KomunikatyTestowe.h"
-#include "tools/Archiwum.h"
 
 #include <QDir>
 #include <QDirIterator>

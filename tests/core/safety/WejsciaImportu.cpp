@@ -1,19 +1,19 @@
 // Fuzz entries of the update packages: the listing and RozpakujPakiet, and a whole import into a
 // small installation.
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
-#include "common/PlikiTekstowe.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
+#include "core/common/PlikiTekstowe.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/import/ImportAktualizacji.h"
+#include "core/import/ImportListaDni.h"
+#include "core/import/ImportPakiety.h"
+#include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
+#include "core/organizer/Organizer.h"
+#include "core/portfolio/PlikPortfela.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "market/ImportAktualizacji.h"
-#include "market/ImportListaDni.h"
-#include "market/ImportPakiety.h"
-#include "market/ListKursow.h"
-#include "market/RekordyKursow.h"
-#include "organizer/Organizer.h"
-#include "portfolio/PlikPortfela.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/shell/PlikPakowany.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

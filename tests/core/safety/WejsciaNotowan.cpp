@@ -1,13 +1,13 @@
 // Fuzz entry of the text-quote importer: a stooq.pl or Metastock file read and merged into a small
 // quote database.
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
+#include "core/market/DopiszDzien.h"
+#include "core/market/ListKursow.h"
+#include "core/market/NotowaniaTekstowe.h"
+#include "core/market/NotowaniaTekstoweImport.h"
+#include "core/market/RekordyKursow.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "market/DopiszDzien.h"
-#include "market/ListKursow.h"
-#include "market/NotowaniaTekstowe.h"
-#include "market/NotowaniaTekstoweImport.h"
-#include "market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,20 +1,20 @@
 // Fuzz entries of the organizer's files, the news files, the RTF reader, the messages files and
 // the settings stores (the quote export's named sets, the program settings, WIG.txt).
 
-#include "common/Cp1250.h"
-#include "common/Daty.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/KonwersjaFormaty.h"
+#include "core/market/KonwersjaUstawienia.h"
+#include "core/organizer/Kalendarz.h"
+#include "core/organizer/Organizer.h"
+#include "core/organizer/OrganizerImportu.h"
+#include "core/report/CzytajRtf.h"
+#include "core/report/PiszRtf.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "market/KonwersjaFormaty.h"
-#include "market/KonwersjaUstawienia.h"
-#include "organizer/Kalendarz.h"
-#include "organizer/Organizer.h"
-#include "organizer/OrganizerImportu.h"
-#include "report/CzytajRtf.h"
-#include "report/PiszRtf.h"
+#include "core/tools/Reklamy.h"
+#include "core/tools/Ustawienia.h"
 #include "support/KomunikatyTestowe.h"
-#include "tools/Reklamy.h"
-#include "tools/Ustawienia.h"
 
 #include <QDir>
 #include <QDirIterator>

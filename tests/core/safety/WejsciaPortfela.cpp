@@ -1,13 +1,13 @@
 // Fuzz entries of the portfolio and fee files: .prt, .prw/.pod, .dpz.
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
+#include "core/fees/DepozytKontraktu.h"
+#include "core/fees/Depozyty.h"
+#include "core/fees/Prowizja.h"
+#include "core/fees/TabelaProwizji.h"
+#include "core/portfolio/PlikPortfela.h"
+#include "core/report/Dokument.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "fees/DepozytKontraktu.h"
-#include "fees/Depozyty.h"
-#include "fees/Prowizja.h"
-#include "fees/TabelaProwizji.h"
-#include "portfolio/PlikPortfela.h"
-#include "report/Dokument.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,16 +1,16 @@
 // Fuzz entries of the shell's and the archive's files: package entries, mk.dat (with the files it
 // carries into dane/), archives, scrambled files, the user file.
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "shell/DaneProgramu.h"
-#include "shell/Kodowanie.h"
-#include "shell/Logowanie.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/shell/DaneProgramu.h"
+#include "core/shell/Kodowanie.h"
+#include "core/shell/Logowanie.h"
+#include "core/shell/PlikPakowany.h"
+#include "core/tools/Archiwum.h"
 #include "support/KomunikatyTestowe.h"
-#include "tools/Archiwum.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,16 +1,16 @@
 // Fuzz entries of the quote database files: wgpw.dat, odsetki.obl, obligacje.nom, wgpw_all.dat
 // (export and range limiting), day files, Split.dat.
 
-#include "common/Daty.h"
-#include "common/Pliki.h"
+#include "core/common/Daty.h"
+#include "core/common/Pliki.h"
+#include "core/market/DopiszDzien.h"
+#include "core/market/Konwersja.h"
+#include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/Split.h"
+#include "core/market/SplitLista.h"
+#include "core/market/ZakresDanych.h"
 #include "core/safety/WejsciaFuzz.h"
-#include "market/DopiszDzien.h"
-#include "market/Konwersja.h"
-#include "market/ListKursow.h"
-#include "market/RekordyKursow.h"
-#include "market/Split.h"
-#include "market/SplitLista.h"
-#include "market/ZakresDanych.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

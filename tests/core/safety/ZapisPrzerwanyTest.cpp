@@ -2,23 +2,23 @@
 // one, byte for byte, whether the write failed (a file-size limit, a full disk) or the process was
 // killed in the middle of it.
 
-#include "common/Daty.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
+#include "core/common/Daty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/fees/Depozyty.h"
+#include "core/fees/TabelaProwizji.h"
+#include "core/market/DopiszDzien.h"
+#include "core/market/Konwersja.h"
+#include "core/market/RekordyKursow.h"
+#include "core/market/Split.h"
+#include "core/market/SplitLista.h"
+#include "core/market/ZakresDanych.h"
+#include "core/organizer/Organizer.h"
+#include "core/portfolio/PlikPortfela.h"
 #include "core/safety/AwarieZapisu.h"
-#include "fees/Depozyty.h"
-#include "fees/TabelaProwizji.h"
-#include "market/DopiszDzien.h"
-#include "market/Konwersja.h"
-#include "market/RekordyKursow.h"
-#include "market/Split.h"
-#include "market/SplitLista.h"
-#include "market/ZakresDanych.h"
-#include "organizer/Organizer.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/tools/Archiwum.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
-#include "tools/Archiwum.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "shell/Kodowanie.h"
+#include "core/shell/Kodowanie.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "shell/Logowanie.h"
+#include "core/shell/Logowanie.h"
 
-#include "shell/Kodowanie.h"
+#include "core/shell/Kodowanie.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

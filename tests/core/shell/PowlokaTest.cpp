@@ -1,11 +1,11 @@
-#include "shell/Powloka.h"
+#include "core/shell/Powloka.h"
 
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/market/ListKursow.h"
 #include "core/market/ListKursowPliki.h"
-#include "market/ListKursow.h"
-#include "shell/PlikPakowany.h"
-#include "shell/WpisyPaczki.h"
+#include "core/shell/PlikPakowany.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "tools/Archiwum.h"
+#include "core/tools/Archiwum.h"
 
-#include "common/Bajty.h"
+#include "core/common/Bajty.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "tools/Kalkulator.h"
+#include "core/tools/Kalkulator.h"
 
 #include "support/KomunikatyTestowe.h"
 

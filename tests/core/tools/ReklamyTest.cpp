@@ -1,7 +1,7 @@
-#include "tools/Reklamy.h"
-#include "common/PlikiTekstowe.h"
+#include "core/tools/Reklamy.h"
+#include "core/common/PlikiTekstowe.h"
 
-#include "common/Pliki.h"
+#include "core/common/Pliki.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "tools/Ustawienia.h"
-#include "tools/Wersja.h"
+#include "core/tools/Ustawienia.h"
+#include "core/tools/Wersja.h"
 
 #include "support/KomunikatyTestowe.h"
 

@@ -2,14 +2,14 @@
 #include "support/GeneratorPakietow.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "common/Daty.h"
-#include "common/NumeryBledow.h"
-#include "common/Pliki.h"
-#include "market/ImportAktualizacji.h"
-#include "market/ListKursow.h"
-#include "organizer/OrganizerImportu.h"
-#include "shell/Kodowanie.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Daty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/import/ImportAktualizacji.h"
+#include "core/market/ListKursow.h"
+#include "core/organizer/OrganizerImportu.h"
+#include "core/shell/Kodowanie.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "market/ImportListaDni.h"
+#include "core/import/ImportListaDni.h"
 
-#include "common/PlikiTekstowe.h"
+#include "core/common/PlikiTekstowe.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
 
-#include "market/ZmienNazweSpolki.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/import/ZmienNazweSpolki.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <gtest/gtest.h>
 

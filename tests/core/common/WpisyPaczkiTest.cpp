@@ -1,7 +1,7 @@
-#include "shell/WpisyPaczki.h"
+#include "core/common/WpisyPaczki.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFile>

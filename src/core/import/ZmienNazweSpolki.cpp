@@ -1,9 +1,9 @@
-#include "market/ZmienNazweSpolki.h"
+#include "core/import/ZmienNazweSpolki.h"
 
-#include "common/Komunikaty.h"
-#include "common/Pliki.h"
-#include "market/RekordyKursow.h"
-#include "portfolio/PlikPortfela.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
+#include "core/market/RekordyKursow.h"
+#include "core/portfolio/PlikPortfela.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "market/ImportPakiety.h"
+#include "core/import/ImportPakiety.h"
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
-#include "market/ImportListaDni.h"
-#include "shell/WpisyPaczki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
+#include "core/common/WpisyPaczki.h"
+#include "core/import/ImportListaDni.h"
 
 #include <QDate>
 #include <QDir>

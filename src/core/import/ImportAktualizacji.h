@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Postep.h"
-#include "market/ImportListaDni.h"
-#include "market/ImportPakiety.h"
+#include "core/common/Postep.h"
+#include "core/import/ImportListaDni.h"
+#include "core/import/ImportPakiety.h"
 
 #include <QString>
 #include <QStringList>

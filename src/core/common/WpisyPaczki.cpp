@@ -1,8 +1,8 @@
-#include "shell/WpisyPaczki.h"
+#include "core/common/WpisyPaczki.h"
 
-#include "common/Bajty.h"
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
+#include "core/common/Bajty.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/market/ListKursowPliki.h"
 #include "support/GeneratorPakietow.h"
 
-#include "common/Bajty.h"
-#include "common/Pliki.h"
-#include "market/ImportListaDni.h"
-#include "market/ImportPakiety.h"
+#include "core/common/Bajty.h"
+#include "core/common/Pliki.h"
+#include "core/import/ImportListaDni.h"
+#include "core/import/ImportPakiety.h"
 
 #include <QDir>
 #include <QDirIterator>
