@@ -12,7 +12,10 @@ namespace {
 std::string Opis(const TDokument& d) {
     std::string w = d.Czcionka.toStdString() + " " + std::to_string(d.Rozmiar) + "pt tabs";
     for (int t : d.Tabulatory) {
-        w += " " + std::to_string(t);
+        // Appended in two steps: GCC 12 at -O3 takes `" " + std::string&&` for an overlapping
+        // copy (-Wrestrict, a false positive of the inlined insert).
+        w += ' ';
+        w += std::to_string(t);
     }
     for (const TFragment& f : d.Fragmenty()) {
         const TStylTekstu& s = f.Styl;
