@@ -38,16 +38,6 @@ int TypWBazie(const TListKursow& kursy, const QString& nazwa, double dzien) {
     return typ;
 }
 
-double OstatniKursNaDzis(const TListKursow& kursy, const QString& nazwa, double dzis, double& kurs) {
-    const double dzien = kursy.OstatniKurs(nazwa, kurs);
-    const int i = kursy.Indeks(nazwa);
-    // Without quotes the database answers with the clock; the rebuild's today stands for it.
-    if (i < 0 || kursy.Papiery()[static_cast<std::size_t>(i)].Kursy.empty()) {
-        return dzis;
-    }
-    return dzien;
-}
-
 namespace {
 
 const QString Zero = QStringLiteral("0");
@@ -218,7 +208,7 @@ int TPrzeliczenie::Papier(const QString& nazwa) {
     }
     auto p = std::make_unique<TPapier>();
     p->Nazwa = nazwa;
-    p->DataKursu = OstatniKursNaDzis(z_.Kursy, nazwa, z_.Dzis, p->Kurs);
+    p->DataKursu = z_.Kursy.OstatniKurs(nazwa, p->Kurs, z_.Dzis);
     bool znaleziony = false;
     p->KursDzis = z_.Kursy.KursNaDzien(nazwa, p->Typ, znaleziony, z_.Dzis);
     p->Depozyt = DaneDepozytu(z_, nazwa);

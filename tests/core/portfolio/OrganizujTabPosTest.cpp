@@ -93,6 +93,21 @@ TEST_F(Przeliczenie, PurchaseAndSaleOfShares) {
     EXPECT_EQ(w.WartoscPortfela, 2090);
 }
 
+TEST_F(Przeliczenie, BondsTakeTheInterestOfTheRebuildsToday) {
+    // Today is 2005-06-15, not the clock's day: the bond's newest quote (101 % of 06-10, nominal
+    // 1 000) gets the interest of that today, 12,34, not the quote day's 10,00 the clock's day
+    // would fall back to. 101 / 100 x 1 000 + 12,34 = 1 022,34; 2 bonds; result 2 x (1 022,34 - 1 010).
+    s.baza.OdsetkiObl(
+        {Odsetki(u"DS0509"_s, "2005-06-10", 10, 1000), Odsetki(u"DS0509"_s, "2005-06-15", 12.34, 1000)});
+    s.Kursy({Notowanie("DS0509", "2005-06-10", 101, 'O')});
+    s.Dodaj(Operacja("DS0509", "2005-02-15", TypObligacje, OpUznanie, "Zakup papierów", 2, 1010));
+    const TWynikPrzeliczenia w = s.Przelicz();
+    ASSERT_EQ(w.Posiadane.size(), 1u);
+    const TWierszPosiadania& h = w.Posiadane[0];
+    EXPECT_EQ(h.Kolumny.mid(0, 4), QStringList({u"2"_s, u"2 044,68"_s, u"1 022,34"_s, u"2005-06-10"_s}));
+    EXPECT_EQ(h.Kolumny[8], u"24,68"_s);
+}
+
 TEST_F(Przeliczenie, SplitScalesQuantitiesAndTheAverage) {
     s.Kursy({Notowanie("PKO", "2005-06-10", 11)});
     s.Splity({Split("pko", "2005-03-01", 10)});

@@ -463,7 +463,7 @@ private:
 
     void AddPapierPos(const QString& name, qint64 a, double day) {
         double price = -1;
-        double quoteDay = OstatniKursNaDzis(z_.Kursy, name, z_.Dzis, price);
+        double quoteDay = z_.Kursy.OstatniKurs(name, price, z_.Dzis);
         const int s = WspolczynnikSplitu(PrzytnijNazwe(name), z_.SciezkaSplitow, day);
         const bool fut = TypWBazie(z_.Kursy, name, z_.Dzis) == 2;
         const TDaneDepozytu dd = DaneDepozytu(z_, name);
