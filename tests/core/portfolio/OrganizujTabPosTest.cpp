@@ -15,14 +15,14 @@ using namespace Qt::StringLiterals;
 QStringList Typy(const std::vector<TWierszKasy>& kasa) {
     QStringList t;
     for (const TWierszKasy& k : kasa) {
-        t << k.Kolumny[0];
+        t << k.TypOperacji;
     }
     return t;
 }
 
 const TWierszKasy* Wiersz(const std::vector<TWierszKasy>& kasa, const QString& typ) {
     for (const TWierszKasy& k : kasa) {
-        if (k.Kolumny[0] == typ) {
+        if (k.TypOperacji == typ) {
             return &k;
         }
     }
@@ -105,7 +105,8 @@ TEST_F(Przeliczenie, BondsTakeTheInterestOfTheRebuildsToday) {
     ASSERT_EQ(w.Posiadane.size(), 1u);
     const TWierszPosiadania& h = w.Posiadane[0];
     EXPECT_EQ(h.Kolumny.mid(0, 4), QStringList({u"2"_s, u"2 044,68"_s, u"1 022,34"_s, u"2005-06-10"_s}));
-    EXPECT_EQ(h.Kolumny[8], u"24,68"_s);
+    EXPECT_EQ(h.KursPokazany, 1022.34);
+    EXPECT_EQ(h.Kolumny[TWierszPosiadania::KolWynik], u"24,68"_s);
 }
 
 TEST_F(Przeliczenie, SplitScalesQuantitiesAndTheAverage) {
