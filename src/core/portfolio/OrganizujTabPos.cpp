@@ -423,16 +423,17 @@ void TPrzeliczenie::UporzadkujOpisy() {
         dni.push_back(DzienSortowania(o.Data));
         switch (o.Rodzaj) {
         case TRodzajWierszaKasy::OperacjaPapieru:
-            rangi.push_back(RangaKasy(nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)]));
+            rangi.push_back(RangaKasy(nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)], o.Rodzaj));
             break;
         case TRodzajWierszaKasy::OperacjaFinansowa:
-            rangi.push_back(RangaKasy(operacje[static_cast<std::size_t>(o.Indeks)].NazwaOp.Tekst()));
+            rangi.push_back(
+                RangaKasy(operacje[static_cast<std::size_t>(o.Indeks)].NazwaOp.Tekst(), o.Rodzaj));
             break;
         case TRodzajWierszaKasy::Rozliczenie:
-            rangi.push_back(RangaKasy(Rozliczenie));
+            rangi.push_back(RangaKasy(Rozliczenie, o.Rodzaj));
             break;
         default:
-            rangi.push_back(RangaKasy(SaldoPoczatkowe));
+            rangi.push_back(RangaKasy(SaldoPoczatkowe, o.Rodzaj));
         }
     }
     UlozWgPorzadku(opisy_, PorzadekDniIRang(dni, rangi));

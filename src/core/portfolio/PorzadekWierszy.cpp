@@ -30,17 +30,23 @@ int RangaTransakcji(const QString& nazwaOp) {
     return -1;
 }
 
-int RangaKasy(const QString& typOperacji) {
-    if (typOperacji.startsWith(QLatin1Char('Z'))) {
+int RangaKasy(const QString& typOperacji, TRodzajWierszaKasy rodzaj) {
+    // Within a day the closings and purchases ("Z") come before the settlements ("R") they give
+    // rise to. A futures opening goes first, as in the transaction list: a position closed on the
+    // day it was opened would otherwise be closed in the ledger before it is opened, and the
+    // running balance would credit the closing before it debits the opening's deposit. Cash
+    // operations beginning with "O" keep their place after the settlements.
+    const bool otwarcie = typOperacji.startsWith(QLatin1Char('O'));
+    if (otwarcie && rodzaj == TRodzajWierszaKasy::OperacjaPapieru) {
         return 0;
     }
-    if (typOperacji.startsWith(QLatin1Char('R'))) {
+    if (typOperacji.startsWith(QLatin1Char('Z'))) {
         return 1;
     }
-    if (typOperacji.startsWith(QLatin1Char('O'))) {
+    if (typOperacji.startsWith(QLatin1Char('R'))) {
         return 2;
     }
-    return -1;
+    return otwarcie ? 3 : -1;
 }
 
 std::vector<int> PorzadekDniIRang(const std::vector<double>& dni, const std::vector<int>& rangi) {
@@ -96,7 +102,7 @@ void UporzadkujKase(std::vector<TWierszKasy>& kasa) {
     rangi.reserve(kasa.size());
     for (const TWierszKasy& w : kasa) {
         dni.push_back(DzienSortowania(w.Data));
-        rangi.push_back(RangaKasy(w.TypOperacji));
+        rangi.push_back(RangaKasy(w.TypOperacji, w.Rodzaj));
     }
     UlozWgPorzadku(kasa, PorzadekDniIRang(dni, rangi));
 }

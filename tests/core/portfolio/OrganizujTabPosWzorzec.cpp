@@ -34,16 +34,21 @@ int RangaTransakcjiZTekstu(const TWierszTransakcji& w) {
     return op.startsWith(u"O"_s) ? 0 : (op.startsWith(u"Z"_s) ? 1 : -1);
 }
 
-// The ledger order read from the texts: on one day "Z", then "R", then "O" in TYP OPERACJI.
+// The ledger order read from the texts: on one day the securities rows ("PAP") beginning with
+// "O", then "Z", then "R", then the other rows beginning with "O". A futures opening thus comes
+// before its same-day closing, as in the transaction list.
 int RangaKasyZTekstu(const TWierszKasy& k) {
     const QString& typ = k.Kolumny[0];
-    if (typ.startsWith(u"Z"_s)) {
+    if (typ.startsWith(u"O"_s) && k.Kolumny[5] == u"PAP"_s) {
         return 0;
     }
-    if (typ.startsWith(u"R"_s)) {
+    if (typ.startsWith(u"Z"_s)) {
         return 1;
     }
-    return typ.startsWith(u"O"_s) ? 2 : -1;
+    if (typ.startsWith(u"R"_s)) {
+        return 2;
+    }
+    return typ.startsWith(u"O"_s) ? 3 : -1;
 }
 
 template <typename TWiersz, typename TRanga> void Uporzadkuj(std::vector<TWiersz>& wiersze, TRanga ranga) {

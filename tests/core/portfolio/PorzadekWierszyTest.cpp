@@ -1,5 +1,6 @@
-// The orders of the portfolio window's lists over the rows' fields: the holdings header sorts
-// must order rows exactly as comparing their texts read back does.
+// The orders of the portfolio window's lists over the rows' fields: the ledger order of one day,
+// and the holdings header sorts, which must order rows exactly as comparing their texts read back
+// does.
 
 #include "core/portfolio/PorzadekWierszy.h"
 
@@ -18,6 +19,67 @@ namespace merkat::test {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+TWierszKasy Kasa(const char* dzien, const char* typ, TRodzajWierszaKasy rodzaj) {
+    TWierszKasy k;
+    k.Data = Dzien(dzien);
+    k.TypOperacji = QString::fromUtf8(typ);
+    k.Rodzaj = rodzaj;
+    return k;
+}
+
+QStringList Typy(const std::vector<TWierszKasy>& kasa) {
+    QStringList t;
+    for (const TWierszKasy& k : kasa) {
+        t << k.TypOperacji;
+    }
+    return t;
+}
+
+TEST(PorzadekKasy, OpeningsFirstThenZThenRThenTheOtherO) {
+    using R = TRodzajWierszaKasy;
+    std::vector<TWierszKasy> kasa = {
+        Kasa("2005-03-02", "Zakup papierów", R::OperacjaPapieru),
+        Kasa("2005-03-01", "Opłata", R::OperacjaFinansowa),
+        Kasa("2005-03-01", "Rozliczenie kontraktu", R::Rozliczenie),
+        Kasa("2005-03-01", "Zamknięcie długiej pozycji", R::OperacjaPapieru),
+        Kasa("2005-03-01", "Wpłata własna", R::OperacjaFinansowa),
+        Kasa("2005-03-01", "Otwarcie krótkiej pozycji", R::OperacjaPapieru),
+        Kasa("2005-03-01", "Zakup papierów", R::OperacjaPapieru),
+    };
+    UporzadkujKase(kasa);
+    // By day first. On 03-01 the opening goes first, the closing and the purchase keep their
+    // order, the settlement follows them and the cash operation beginning with "O" comes last of
+    // the ranked rows; "Wpłata własna", whose letter has no rank, keeps its place (the fourth).
+    EXPECT_EQ(Typy(kasa), QStringList({u"Otwarcie krótkiej pozycji"_s, u"Zamknięcie długiej pozycji"_s,
+                                       u"Zakup papierów"_s, u"Wpłata własna"_s, u"Rozliczenie kontraktu"_s,
+                                       u"Opłata"_s, u"Zakup papierów"_s}));
+}
+
+TEST(PorzadekKasy, RanksOfTheFirstLetter) {
+    using R = TRodzajWierszaKasy;
+    struct {
+        const char* typ;
+        TRodzajWierszaKasy rodzaj;
+        int ranga;
+    } const przypadki[] = {
+        {"Otwarcie długiej pozycji", R::OperacjaPapieru, 0},
+        {"Odkup", R::OperacjaPapieru, 0}, // any securities operation beginning with "O"
+        {"Zamknięcie krótkiej pozycji", R::OperacjaPapieru, 1},
+        {"Zakup papierów", R::OperacjaPapieru, 1},
+        {"Zwrot", R::OperacjaFinansowa, 1},
+        {"Rozliczenie kontraktu", R::Rozliczenie, 2},
+        {"Opłata", R::OperacjaFinansowa, 3},
+        {"otwarcie", R::OperacjaPapieru, -1}, // letter case counts
+        {"Sprzedaż papierów", R::OperacjaPapieru, -1},
+        {"Saldo początkowe", R::SaldoPoczatkowe, -1},
+        {"Bieżący wynik na kontraktach", R::BiezacyWynik, -1},
+        {"", R::OperacjaFinansowa, -1},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(RangaKasy(QString::fromUtf8(p.typ), p.rodzaj), p.ranga) << p.typ;
+    }
+}
 
 // A holdings row as the rebuild makes it: its fields, and its texts from them.
 TWierszPosiadania Pozycja(const char16_t* nazwa, qint64 ilosc, double wartosc) {
