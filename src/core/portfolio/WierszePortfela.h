@@ -109,7 +109,9 @@ struct TWierszKasy {
     TRodzajWierszaKasy Rodzaj = TRodzajWierszaKasy::SaldoPoczatkowe;
     QString TypOperacji; // the operation's name or the row's fixed title
     QString Opis;        // the description
-    QString Tytul; // the security's name, the operation's name, "1" for a settlement or the current result
+    // The title: the security's name, the cash operation's name, "1" for a settlement and for the
+    // current result.
+    QString Tytul;
     int Kod = KodSalda;         // KodSalda, the RodzajOp of a securities row, or KodUzytkownika
     bool WplywNaIndeks = false; // a cash operation whose flow counts as income of the portfolio index
     TKwotyWiersza Kwoty;
@@ -120,8 +122,8 @@ struct TWierszKasy {
     double WinienPokazany = 0;
     double MaPokazany = 0;
     QString Caption;
-    std::array<QString, LiczbaKolumn>
-        Kolumny; // for display only; kept in the row: a long ledger is many rows
+    // For display only; an array in the row, not a list of its own: a long ledger is many rows.
+    std::array<QString, LiczbaKolumn> Kolumny;
     int Ikona = -1;
 
     TZnacznikKasy Znacznik() const { return ZnacznikKasy(Rodzaj); }
