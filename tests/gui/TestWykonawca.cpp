@@ -236,6 +236,7 @@ void TestWykonawca::TheBarFollowsTheJobWhileTheGuiThreadGoesOn() {
     QTRY_VERIFY(s.koniec.has_value());
 
     QCOMPARE(tikiWTrakcie, 3);
+    QCOMPARE(s.zakonczen, 1);
     QCOMPARE(praca->Zrobione(), 4);
     QVERIFY(praca->Watek() && praca->Watek() != QThread::currentThread());
     QVERIFY(!s.koniec->Przerwano);
