@@ -11,6 +11,7 @@
 #include "core/shell/Kodowanie.h"
 #include "core/shell/Logowanie.h"
 #include "core/shell/PlikPakowany.h"
+#include "gui/common/FormCzekaj.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
@@ -29,11 +30,16 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QThread>
 #include <QToolBar>
+
+#include <future>
+#include <optional>
 
 using namespace merkat;
 using namespace merkat::gui;
@@ -95,6 +101,14 @@ QAction* Akcja(QMainWindow& m, const QString& tekst) {
     return nullptr;
 }
 
+// The reload through the runner, waited for; nothing when it did not end.
+std::optional<bool> Przeladuj(TMainForm& m) {
+    std::optional<bool> udane;
+    m.PrzeladujBaze([&](bool u) { udane = u; });
+    static_cast<void>(QTest::qWaitFor([&] { return udane.has_value(); }, 60000));
+    return udane;
+}
+
 QString FokusOkna(QWidget* w) {
     return w->focusWidget() ? w->focusWidget()->objectName() : QString();
 }
@@ -139,6 +153,7 @@ private Q_SLOTS:
     void ThePortfolioChooserListsOpensDeletesAndCopiesIn();
     void APortfolioOpenedTwiceKeepsOneWindow();
     void BackupTimerWritesTheOpenPortfoliosAsHeldInMemory();
+    void LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick();
     void ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData();
     void StatusBarShowsDateTimeAndHints();
     void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
@@ -285,25 +300,39 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
     QByteArray b(TKursBazy::Rozmiar, '\0');
     r.Pisz(reinterpret_cast<std::uint8_t*>(b.data()));
     ZapiszPlik(root.Sciezka("dane/kursy/wgpw.dat"), b);
-    QVERIFY(s.m().PrzeladujBaze());
+    QCOMPARE(Przeladuj(s.m()), std::optional<bool>(true));
     QCOMPARE(s.m().Baza().LiczbaPapierow(), 1);
     QVERIFY(s.m().PanelStanu()->text().isEmpty());
 
-    // While the reload runs the status bar says so; afterwards it is clear again.
+    // While the reload runs the status bar says so and the wait window shows, the commands are
+    // off; the error comes on the GUI thread. Afterwards the bar is clear again.
     TKomunikatyZPodgladem podglad;
     QString panelPrzyBledzie;
-    const TMainForm* podgladany = nullptr;
+    TMainForm* podgladany = nullptr;
     podglad.PrzyBledzie = [&](const QString& numer) {
-        panelPrzyBledzie =
-            numer + QLatin1Char(' ') + (podgladany ? podgladany->PanelStanu()->text() : QString());
+        panelPrzyBledzie = numer;
+        if (podgladany) {
+            panelPrzyBledzie += QLatin1Char(' ') + podgladany->PanelStanu()->text();
+            if (podgladany->Okno<TFormCzekaj>()->isVisible()) {
+                panelPrzyBledzie += QStringLiteral(", czekaj");
+            }
+            if (!podgladany->menuBar()->isEnabled()) {
+                panelPrzyBledzie += QStringLiteral(", menu off");
+            }
+        }
+        if (QThread::currentThread() != qApp->thread()) {
+            panelPrzyBledzie += QStringLiteral(", off the GUI thread");
+        }
     };
     QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
     TMainForm inny(root.Root(), &podglad, [](int) {});
     inny.UtworzOkna();
     podgladany = &inny;
-    QVERIFY(!inny.PrzeladujBaze());
-    QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..."));
+    QCOMPARE(Przeladuj(inny), std::optional<bool>(false));
+    QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..., czekaj, menu off"));
     QVERIFY(inny.PanelStanu()->text().isEmpty());
+    QVERIFY(!inny.Okno<TFormCzekaj>()->isVisible());
+    QVERIFY(inny.menuBar()->isEnabled());
     QCOMPARE(inny.Baza().LiczbaPapierow(), 0);
 }
 
@@ -488,6 +517,44 @@ void TestPowloka::BackupTimerWritesTheOpenPortfoliosAsHeldInMemory() {
     QVERIFY(s.kom.Bledy[0].numer.startsWith(QStringLiteral("MK001")));
     m.TimerCopy().start();
     QTRY_VERIFY(s.kom.Bledy.size() >= 4);
+}
+
+void TestPowloka::LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    const QString a = ZapiszPortfel(root, "A.prt");
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    m.OtworzOkno(a);
+    const auto wlaczone = [&] {
+        return QList<bool>{m.menuBar()->isEnabled(), m.ToolBarGlowny()->isEnabled(),
+                           m.ToolBarOkna()->isEnabled(), m.Obszar()->isEnabled()};
+    };
+    QCOMPARE(wlaczone(), (QList<bool>{true, true, true, true}));
+
+    // A piece of work that ends when the test lets it.
+    std::promise<void> brama;
+    const std::shared_future<void> otwarta = brama.get_future().share();
+    auto otworz = qScopeGuard([&] { brama.set_value(); });
+    std::optional<TKoniecPracy> koniec;
+    QVERIFY(m.Wykonawca().Uruchom([otwarta](const TPostep&, IKomunikaty&) { otwarta.wait(); },
+                                  [&](const TKoniecPracy& k) { koniec = k; }));
+    QCOMPARE(wlaczone(), (QList<bool>{false, false, false, false}));
+
+    // The backup timer ticks while the work runs, and writes nothing.
+    QSignalSpy tiki(&m.TimerCopy(), &QTimer::timeout);
+    m.TimerCopy().setInterval(1);
+    QTRY_VERIFY(tiki.size() >= 2);
+    QVERIFY(!root.Jest("dane/kopie/A.prt"));
+    // With the timer stopped only the tick held back can write the copy once the work has ended.
+    m.TimerCopy().stop();
+    otworz.dismiss();
+    brama.set_value();
+    QTRY_VERIFY(koniec.has_value());
+    QVERIFY(root.Jest("dane/kopie/A.prt"));
+    QCOMPARE(wlaczone(), (QList<bool>{true, true, true, true}));
+    QVERIFY(s.kom.Cisza());
 }
 
 void TestPowloka::ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData() {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -117,6 +118,14 @@ struct TGlowne {
     }
 };
 
+// A click on the version button: the button is off until the answer has been dealt with.
+bool SprawdzWersje(TFormUstawienia& okno) {
+    okno.Button1->click();
+    const bool wylaczony = !okno.Button1->isEnabled() && okno.Sprawdza();
+    const bool skonczone = QTest::qWaitFor([&] { return !okno.Sprawdza(); }, 60000);
+    return wylaczony && skonczone && okno.Button1->isEnabled();
+}
+
 QVariant Zapisane(const char* nazwa) {
     return QSettings(QStringLiteral("Valdor"), QStringLiteral("MK"))
         .value(QStringLiteral("Ustawienia/") + QString::fromUtf8(nazwa));
@@ -143,6 +152,7 @@ private Q_SLOTS:
     void VersionCheckGoesThroughTheProxyOfProxDat();
     void AFailedVersionRequestIsMK001AndChangesNothing_data();
     void AFailedVersionRequestIsMK001AndChangesNothing();
+    void ClosingTheWindowDropsTheVersionRequest();
 };
 
 void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThemOn() {
@@ -312,7 +322,7 @@ void TestUstawienia::VersionCheckComparesTheAnswerWithTheLocalText() {
         });
     }
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QCOMPARE(g.kom.Pytania, pytanie.isEmpty() ? QStringList() : QStringList{pytanie});
@@ -335,7 +345,7 @@ void TestUstawienia::VersionCheckGoesThroughTheProxyOfProxDat() {
     TGlowne g(RekordProxy("127.0.0.1", proxy.Port()));
     QVERIFY(g.m->Proxy().UzyjHttp);
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QCOMPARE(proxy.Zadania.size(), 1);
     QVERIFY2(proxy.Zadania[0].startsWith("GET http://wersja.merkat.invalid/mk.txt HTTP/1.1\r\n"),
@@ -346,12 +356,19 @@ void TestUstawienia::VersionCheckGoesThroughTheProxyOfProxDat() {
 
 void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing_data() {
     QTest::addColumn<bool>("odpowiada");
-    QTest::newRow("not found") << true;
-    QTest::newRow("nobody listens") << false;
+    QTest::addColumn<int>("portProxy");    // 0: no proxy
+    QTest::addColumn<QString>("poczatek"); // of the error text; %1 the address
+    const QString niePobrano = QStringLiteral("Wystąpił błąd wewnętrzny: Nie można pobrać %1");
+    QTest::newRow("not found") << true << 0 << niePobrano;
+    QTest::newRow("nobody listens") << false << 0 << niePobrano;
+    QTest::newRow("proxy port out of range")
+        << true << 70000 << QStringLiteral("Wystąpił błąd wewnętrzny: Niewłaściwy port serwera proxy: 70000");
 }
 
 void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing() {
     QFETCH(bool, odpowiada);
+    QFETCH(int, portProxy);
+    QFETCH(QString, poczatek);
     auto serwer = std::make_unique<TSerwerHttp>();
     serwer->Odpowiedz = TSerwerHttp::Tekst(404, "brak");
     const QString adres = QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(serwer->Port());
@@ -359,18 +376,38 @@ void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing() {
         serwer.reset();
     }
     UstawAdresWersji(adres);
-    TGlowne g;
+    TGlowne g(portProxy ? RekordProxy("127.0.0.1", portProxy) : QByteArray());
     const QStringList przed = QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys();
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QCOMPARE(g.kom.Bledy.size(), size_t(1));
     QCOMPARE(g.kom.Bledy[0].numer, QStringLiteral("MK001\rProsimy o informację: pomoc@merkat.pl"));
-    QVERIFY2(g.kom.Bledy[0].tekst.startsWith(QStringLiteral("Wystąpił błąd wewnętrzny: Nie można pobrać ") +
-                                             adres),
+    QVERIFY2(g.kom.Bledy[0].tekst.startsWith(poczatek.replace(QStringLiteral("%1"), adres)),
              qPrintable(g.kom.Bledy[0].tekst));
     QVERIFY(g.kom.Info.isEmpty() && g.kom.Pytania.isEmpty());
     QCOMPARE(QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys(), przed);
+}
+
+void TestUstawienia::ClosingTheWindowDropsTheVersionRequest() {
+    TSerwerHttp serwer;
+    serwer.Odpowiedz = TSerwerHttp::Tekst(200, "MK 9.9.9.9");
+    UstawAdresWersji(QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(serwer.Port()));
+    TGlowne g;
+    TFormUstawienia& okno = g.Okno();
+    okno.Button1->click();
+    QVERIFY(okno.Sprawdza());
+
+    okno.reject();
+    QVERIFY(!okno.Sprawdza());
+    QVERIFY(okno.Button1->isEnabled());
+    // Once the request's objects are gone no answer can come any more.
+    QTRY_VERIFY(okno.findChildren<QNetworkAccessManager*>().isEmpty());
+    QVERIFY(g.kom.Cisza());
+
+    // The next check asks again and gets its answer.
+    QVERIFY(SprawdzWersje(okno));
+    QCOMPARE(g.kom.Pytania.size(), 1);
 }
 
 MERKAT_TEST_OKIEN(TestUstawienia)

@@ -1,6 +1,5 @@
 #include "gui/common/FormCzekaj.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -47,8 +46,6 @@ void TOknoCzekania::Pokaz(const QString& tekst) {
     }
     show();
     raise();
-    // Long work runs on this thread: the window paints now or not before the work is over.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace merkat::gui

@@ -1,5 +1,7 @@
 #include "gui/common/FormNazwa.h"
 
+#include "gui/common/Etykiety.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +15,7 @@ TFormNazwa::TFormNazwa(QWidget* rodzic) : QDialog(rodzic) {
     auto* etykieta = new QLabel(QStringLiteral("Nazwa już istnieje, podaj nową:"), this);
     editStr_ = new QLineEdit(this);
     editStr_->setObjectName(QStringLiteral("EditStr"));
-    etykieta->setBuddy(editStr_);
+    Opisz(etykieta, editStr_);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
     ok->setDefault(true);

@@ -9,7 +9,6 @@
 #include "gui/shell/PoleceniaGlowne.h"
 #include "gui/tools/FormUstawienia.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -30,19 +30,11 @@ namespace {
 const QString KluczPolozenia = QStringLiteral("Ustawienia/Polozenie_GlOkna");
 const QString TekstLadowaniaBazy = QStringLiteral("Czekaj.. Trwa ładowanie bazy...");
 
-// The hourglass for as long as the object lives.
-class TKlepsydra {
-public:
-    TKlepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKlepsydra() { QApplication::restoreOverrideCursor(); }
-    TKlepsydra(const TKlepsydra&) = delete;
-    TKlepsydra& operator=(const TKlepsydra&) = delete;
-};
-
 } // namespace
 
 TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik)
-    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this) {
+    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this),
+      wykonawca_(std::make_unique<TWykonawca>(Komunikaty())) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Merkat - MK"));
     UtworzWidok();
@@ -56,9 +48,13 @@ TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, co
     timerGodzina_.start(1000);
     connect(&timerCopy_, &QTimer::timeout, this, &TMainForm::TimerCopyTimer);
     timerCopy_.setInterval(3 * 60000);
+    connect(wykonawca_.get(), &TWykonawca::Rozpoczeto, this, &TMainForm::PracaZmieniona);
+    connect(wykonawca_.get(), &TWykonawca::Zakonczono, this, &TMainForm::PracaZmieniona);
 }
 
 TMainForm::~TMainForm() {
+    // Work still running uses the database and the dialogs: it stops before they go.
+    wykonawca_.reset();
     // Child windows hold the quote database, a member that goes before the base class would
     // delete them.
     const QList<QMdiSubWindow*> dzieci = mdiArea_->subWindowList();
@@ -200,22 +196,51 @@ bool TMainForm::ZamknijWszystkieOkna() {
     return wszystkie;
 }
 
-bool TMainForm::PrzeladujBaze() {
-    TKlepsydra klepsydra;
-    panelStanu_->setText(TekstLadowaniaBazy);
-    TFormCzekaj* czekaj = Okno<TFormCzekaj>();
-    if (czekaj) {
+void TMainForm::PrzeladujBaze(std::function<void(bool udane)> potem) {
+    auto udane = std::make_shared<bool>(false);
+    TWidokPracy widok;
+    widok.Opis = panelStanu_;
+    widok.Tekst = TekstLadowaniaBazy;
+    widok.Klepsydra = true;
+    const bool ruszyla = wykonawca_->Uruchom(
+        [this, udane](const TPostep& postep, IKomunikaty& komunikaty) {
+            *udane = merkat::PrzeladujBaze(baza_, katalog_, komunikaty, postep);
+        },
+        [this, udane, potem](const TKoniecPracy& koniec) {
+            if (TFormCzekaj* czekaj = Okno<TFormCzekaj>()) {
+                czekaj->Ukryj();
+            }
+            const bool bezWyjatku = ObsluzBledy(Komunikaty(), [&] {
+                if (koniec.Wyjatek) {
+                    std::rethrow_exception(koniec.Wyjatek);
+                }
+            });
+            if (potem) {
+                potem(*udane && bezWyjatku);
+            }
+        },
+        widok);
+    if (!ruszyla) {
+        if (potem) {
+            potem(false);
+        }
+        return;
+    }
+    if (TFormCzekaj* czekaj = Okno<TFormCzekaj>()) {
         czekaj->Pokaz(QStringLiteral("Ładowanie bazy kursów..."));
     }
-    const bool udane = merkat::PrzeladujBaze(baza_, katalog_, Komunikaty(), [](qint64, qint64) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
-    });
-    if (czekaj) {
-        czekaj->Ukryj();
+}
+
+// Nothing that reaches the data may run beside the work: the commands, the child windows.
+void TMainForm::PracaZmieniona() {
+    const bool wolny = !wykonawca_->Pracuje();
+    menuBar()->setEnabled(wolny);
+    toolBarGlowny_->setEnabled(wolny);
+    toolBarOkna_->setEnabled(wolny);
+    mdiArea_->setEnabled(wolny);
+    if (wolny && kopiaZalegla_) {
+        TimerCopyTimer();
     }
-    panelStanu_->clear();
-    return udane;
 }
 
 void TMainForm::ZastosujUstawienia() {
@@ -287,6 +312,11 @@ void TMainForm::Zegar(const QDateTime& teraz) {
 }
 
 void TMainForm::TimerCopyTimer() {
+    if (wykonawca_->Pracuje()) {
+        kopiaZalegla_ = true;
+        return;
+    }
+    kopiaZalegla_ = false;
     // One portfolio that cannot be written does not keep the others from their copies.
     for (TOknoPortfela* okno : OknaPortfeli()) {
         ObsluzBledy(Komunikaty(), [&] { ZapiszKopieZapasowa(okno->Portfel(), okno->Sciezka(), katalog_); });

@@ -5,11 +5,13 @@
 #include "core/shell/Proxy.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/common/KomunikatyOkien.h"
+#include "gui/common/Wykonawca.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,8 +74,14 @@ public:
     // data files for themselves (settings, update import, archive) ask first, then call this.
     bool ZamknijWszystkieOkna();
 
-    // The quote database: loaded at creation (A203), reloaded after bulk changes (D203).
-    bool PrzeladujBaze();
+    // The quote database: loaded at creation (A203), reloaded after bulk changes (D203). The
+    // reload runs through the runner with the wait window up; `potem` gets whether it succeeded
+    // (false at once when other work is running).
+    void PrzeladujBaze(std::function<void(bool udane)> potem = {});
+
+    // The long work of the main window and its windows. While it runs the commands are off, the
+    // child windows cannot be used and the backup waits.
+    TWykonawca& Wykonawca() { return *wykonawca_; }
 
     // The settings read (with the defaults of applying), shown in the settings window and applied:
     // the monitor, the backup timer, the tool bar captions.
@@ -92,7 +100,8 @@ public:
 
     // One tick of the clock: the time; the date when the day changed.
     void Zegar(const QDateTime& teraz);
-    // One tick of the backup: every open portfolio, as held in memory, to dane/kopie/.
+    // One tick of the backup: every open portfolio, as held in memory, to dane/kopie/. A tick
+    // while long work runs is made when the work has ended.
     void TimerCopyTimer();
 
     // Commands.
@@ -134,6 +143,7 @@ private:
     QAction* AkcjaPolecenia(const TPolecenieGlowne& p, const QString& tekst);
     void UstawMenuOkna();
     void WypelnijMenuOkna();
+    void PracaZmieniona();
 
     QString katalog_;
     IKomunikaty* komunikaty_;
@@ -144,7 +154,9 @@ private:
     TUruchomProgram uruchom_ = UruchomWTle;
     bool tekstNaPrzyciskach_ = false;
     bool zamykanie_ = false;
+    bool kopiaZalegla_ = false;
     QDate dzien_;
+    std::unique_ptr<TWykonawca> wykonawca_;
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* panelDaty_ = nullptr;

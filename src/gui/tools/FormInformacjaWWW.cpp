@@ -11,6 +11,7 @@ TFormInformacjaWWW::TFormInformacjaWWW(QWidget* rodzic) : QDialog(rodzic) {
     webBrowser_ = new QTextBrowser(this);
     webBrowser_->setObjectName(QStringLiteral("WebBrowser"));
     webBrowser_->setOpenExternalLinks(true);
+    webBrowser_->setAccessibleName(QStringLiteral("Strona producenta programu"));
     auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     zamknij->setDefault(true);
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
