@@ -10,9 +10,9 @@
 
 namespace merkat::demo {
 
-// Writes the demo installation into `katalog`, creating the folders it needs. A folder that
+// Writes the demo installation into `folder`, creating the folders it needs. A folder that
 // already holds a quote database is left alone: false, after an error through `komunikaty`, as is
 // a refused split. Throws TBladWeWy when a folder or file cannot be written.
-bool GenerujDemo(const QString& katalog, IKomunikaty& komunikaty);
+bool GenerujDemo(const QString& folder, IKomunikaty& komunikaty);
 
 } // namespace merkat::demo
