@@ -1,7 +1,7 @@
-#include "market/Split.h"
+#include "core/market/Split.h"
 
-#include "common/Cp1250.h"
-#include "common/Pliki.h"
+#include "core/common/Cp1250.h"
+#include "core/common/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Bajty.h"
-#include "common/KrotkiNapis.h"
+#include "core/common/Bajty.h"
+#include "core/common/KrotkiNapis.h"
 
 #include <QByteArray>
 #include <QString>
