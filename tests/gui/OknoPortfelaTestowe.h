@@ -6,6 +6,7 @@
 
 #include "core/common/Komunikaty.h"
 #include "core/portfolio/PlikPortfela.h"
+#include "gui/shell/MainForm.h"
 #include "gui/shell/OknoPortfela.h"
 
 #include <QCloseEvent>
@@ -57,5 +58,17 @@ private:
     QString sciezka_;
     TPlikPortfela portfel_{komunikaty_};
 };
+
+// The program's registrations with this window as the portfolio window: the main window of a test
+// opens portfolios in it, and the portfolio commands show.
+inline gui::TOpcjeGlownegoOkna ZOknemPortfelaTestowym(gui::TOpcjeGlownegoOkna opcje = {}) {
+    gui::TRejestr r = gui::Rejestr();
+    r.OknaPortfela = {{[](gui::ISrodowiskoOkien&) -> std::unique_ptr<gui::TOknoPortfela> {
+                           return std::make_unique<TOknoPortfelaTestowe>();
+                       },
+                       QStringLiteral("tests/gui/OknoPortfelaTestowe.h")}};
+    opcje.Rejestr = std::move(r);
+    return opcje;
+}
 
 } // namespace merkat::test

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +109,20 @@ template <typename T = QWidget> T* Dziecko(QWidget* okno, const char* nazwa) {
         qWarning("no child %s in %s", nazwa, qPrintable(okno->objectName()));
     }
     return w;
+}
+
+// The menu item of that caption in any menu of the window, or null.
+inline QAction* Akcja(QMainWindow& m, const QString& tekst) {
+    for (QAction* menu : m.menuBar()->actions()) {
+        if (menu->menu()) {
+            for (QAction* a : menu->menu()->actions()) {
+                if (a->text() == tekst) {
+                    return a;
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 // Types into a field as the keyboard would.

@@ -1,5 +1,7 @@
 #include "gui/common/FormCzekaj.h"
 
+#include "gui/shell/Rejestracje.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -50,5 +52,12 @@ void TOknoCzekania::Pokaz(const QString& tekst) {
     // Long work runs on this thread: the window paints now or not before the work is over.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormBaza>(8) && RejestrujOknoProgramu<TFormCzekaj>(22);
+
+} // namespace
 
 } // namespace merkat::gui

@@ -3,6 +3,8 @@
 #include "core/common/Komunikaty.h"
 #include "core/tools/Wersja.h"
 #include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/tools/FormInformacjaWWW.h"
 #include "gui/tools/Pobieranie.h"
 #include "gui/tools/Producent.h"
 
@@ -144,5 +146,20 @@ void TFormUstawienia::Button1Click() {
         PokazStroneProducenta();
     }
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order. The version check goes through the
+// proxy read at start-up; a newer version offers the maker's page.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormUstawienia>(25, [](ISrodowiskoOkien& s) {
+    auto okno = std::make_unique<TFormUstawienia>(s.RodzicDialogow(), s.Komunikaty());
+    okno->UstawProxy(s.Proxy());
+    okno->PokazStroneProducenta = [&s] {
+        gui::PokazStroneProducenta(s);
+    };
+    return okno;
+});
+
+} // namespace
 
 } // namespace merkat::gui
