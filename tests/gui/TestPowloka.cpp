@@ -41,6 +41,7 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 using merkat::test::TOknoPortfelaTestowe;
 using merkat::test::ZapiszPlik;
+using merkat::test::ZapiszPortfel;
 
 namespace {
 
@@ -58,15 +59,6 @@ TPlikUzytkownika CzytajUzytkownika(const TKatalogTestowy& root) {
     const std::optional<QByteArray> tresc =
         DekodujBajty(CzytajPlik(root.Sciezka("dane/usr.dat")), QByteArrayLiteral("Q7wRt.xLm2"));
     return tresc ? TPlikUzytkownika::ZBajtow(*tresc) : TPlikUzytkownika{};
-}
-
-QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
-    TKomunikatyCiche cisza;
-    TPlikPortfela p(cisza);
-    test::TBudowniczyPortfela(p).wplata("2004-01-05", 10000).zakup("PKOBP", "2004-02-02", 100, 25.0);
-    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
-    p.Zapisz(sciezka);
-    return sciezka;
 }
 
 QStringList NazwyWPaczce(const TKatalogTestowy& root) {

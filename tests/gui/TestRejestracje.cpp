@@ -12,7 +12,6 @@
 #include "gui/shell/UkladProgramu.h"
 #include "support/KomunikatyTestowe.h"
 
-#include <QAccessible>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -98,11 +97,6 @@ QStringList Przyciski(QMainWindow& m, const char* pasek) {
         }
     }
     return w;
-}
-
-QString NazwaDostepna(QObject* o) {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
-    return i ? i->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -341,7 +335,7 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
         QStringList w;
         for (QAction* a : pasek->actions()) {
             if (auto* b = qobject_cast<QToolButton*>(pasek->widgetForAction(a)); b && a->isVisible()) {
-                w << NazwaDostepna(b);
+                w << test::NazwaDostepna(b);
             }
         }
         return w;

@@ -1,15 +1,13 @@
 // The portfolio chooser and the command that shows it, in a window environment of the test's
 // own: no main window is made.
 
+#include "OknoPortfelaTestowe.h"
 #include "SrodowiskoTestowe.h"
 #include "WsparcieOkien.h"
 
-#include "core/portfolio/PlikPortfela.h"
 #include "gui/shell/WybPortfForm.h"
-#include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
-#include <QAccessible>
 #include <QListView>
 #include <QPushButton>
 #include <QSettings>
@@ -21,17 +19,9 @@ using merkat::test::TAutomat;
 using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 using merkat::test::TSrodowiskoTestowe;
+using merkat::test::ZapiszPortfel;
 
 namespace {
-
-QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
-    TKomunikatyCiche cisza;
-    TPlikPortfela p(cisza);
-    test::TBudowniczyPortfela(p).wplata("2004-01-05", 10000);
-    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
-    p.Zapisz(sciezka);
-    return sciezka;
-}
 
 QStringList Lista(QWidget* okno) {
     QStringList l;
@@ -45,11 +35,6 @@ QStringList Lista(QWidget* okno) {
 void Zaznacz(QWidget* okno, int wiersz) {
     auto* lista = test::Dziecko<QListView>(okno, "ListBoxPortf");
     lista->setCurrentIndex(lista->model()->index(wiersz, 0));
-}
-
-QString NazwaDostepna(QObject* o) {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
-    return i ? i->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -142,10 +127,11 @@ void TestWyborPortfela::TheControlsAreNamedForScreenReaders() {
     TKomunikatyTestowe kom;
     TSrodowiskoTestowe srodowisko(root.Root(), kom);
     TWybPortfForm okno(srodowisko);
-    QCOMPARE(NazwaDostepna(test::Dziecko<QListView>(&okno, "ListBoxPortf")), QStringLiteral("Portfele"));
+    QCOMPARE(test::NazwaDostepna(test::Dziecko<QListView>(&okno, "ListBoxPortf")),
+             QStringLiteral("Portfele"));
     QStringList przyciski;
     for (QPushButton* b : okno.findChildren<QPushButton*>()) {
-        przyciski << NazwaDostepna(b);
+        przyciski << test::NazwaDostepna(b);
     }
     przyciski.sort();
     QCOMPARE(przyciski, (QStringList{QStringLiteral("Anuluj"), QStringLiteral("OK"),

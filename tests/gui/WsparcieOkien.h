@@ -7,6 +7,7 @@
 #include "support/IzolacjaTestu.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -123,6 +124,12 @@ inline QAction* Akcja(QMainWindow& m, const QString& tekst) {
         }
     }
     return nullptr;
+}
+
+// What a screen reader reads as the control's name.
+inline QString NazwaDostepna(QObject* kontrolka) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(kontrolka);
+    return i ? i->text(QAccessible::Name) : QString();
 }
 
 // Types into a field as the keyboard would.
