@@ -291,7 +291,7 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
             (podgladany ? podgladany->findChild<QLabel*>(QStringLiteral("PanelStanu"))->text() : QString());
     };
     QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
-    TMainForm inny(root.Root(), &podglad, [](int) {});
+    TMainForm inny(root.Root(), &podglad, test::BezWskaznika);
     inny.UtworzOkna();
     podgladany = &inny;
     QVERIFY(!inny.PrzeladujBaze());
@@ -526,7 +526,7 @@ void TestPowloka::TheAdvertisingPaneNamesTheBannerOrStaysHidden() {
 void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     TKatalogTestowy root;
     TKomunikatyTestowe kom;
-    TMainForm m(root.Root(), &kom, [](int) {});
+    TMainForm m(root.Root(), &kom, test::BezWskaznika);
     {
         // An instance that has ended leaves the place free.
         TJedenEgzemplarz wczesniejszy;

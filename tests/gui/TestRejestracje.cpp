@@ -206,8 +206,7 @@ void TestRejestracje::AFaultAtStartUpIsAnInternalError() {
     TKomunikatyTestowe kom;
     TOpcjeGlownegoOkna opcje = test::ZOknemPortfelaTestowym();
     opcje.Rejestr->Polecenia.push_back(WMenu("&Portfel", 1, "&Otworz..."));
-    TMainForm m(
-        root.Root(), &kom, [](int) {}, std::move(opcje));
+    TMainForm m(root.Root(), &kom, test::BezWskaznika, std::move(opcje));
     QCOMPARE(kom.NumeryBledow().size(), 1);
     QVERIFY(kom.Bledy[0].numer.startsWith(QStringLiteral("MK001")));
     QVERIFY2(kom.Bledy[0].tekst.contains(QStringLiteral(
@@ -218,7 +217,7 @@ void TestRejestracje::AFaultAtStartUpIsAnInternalError() {
     QVERIFY(test::Akcja(m, QStringLiteral("&Otwórz...")));
 
     TKomunikatyTestowe cicho;
-    TMainForm zwykle(root.Root(), &cicho, [](int) {});
+    TMainForm zwykle(root.Root(), &cicho, test::BezWskaznika);
     QVERIFY(cicho.Cisza());
 }
 
@@ -261,8 +260,7 @@ void TestRejestracje::TheMainWindowShowsWhatFitsInTheDesignedOrder() {
         TOpcjeGlownegoOkna opcje;
         opcje.Rejestr = r;
         opcje.Uklad = u;
-        TMainForm m(
-            root.Root(), &kom, [](int) {}, std::move(opcje));
+        TMainForm m(root.Root(), &kom, test::BezWskaznika, std::move(opcje));
         QCOMPARE(Menu(m), (QStringList{L("&A: a1, -, a3, -, a5"), L("&C: c2")}));
         QCOMPARE(Przyciski(m, "ToolBarGlowny"), (QStringList{L("p1"), L("p3")}));
         QCOMPARE(Przyciski(m, "ToolBarOkna"), (QStringList{L("o1"), L("|"), L("o3")}));
@@ -272,8 +270,7 @@ void TestRejestracje::TheMainWindowShowsWhatFitsInTheDesignedOrder() {
     TOpcjeGlownegoOkna opcje;
     opcje.Rejestr = r;
     opcje.Uklad = u;
-    TMainForm m(
-        root.Root(), &kom, [](int) {}, std::move(opcje));
+    TMainForm m(root.Root(), &kom, test::BezWskaznika, std::move(opcje));
     QCOMPARE(Menu(m), (QStringList{L("&A: a1, -, a3, -, a4, -, a5"), L("&C: c2")}));
     QCOMPARE(Przyciski(m, "ToolBarGlowny"), (QStringList{L("p1"), L("(p2)"), L("p3")}));
     QVERIFY(kom.Cisza());
@@ -284,8 +281,7 @@ void TestRejestracje::TheMainWindowShowsWhatFitsInTheDesignedOrder() {
 void TestRejestracje::EveryRegisteredPlaceOfTheProgramShows() {
     TKatalogTestowy root;
     TKomunikatyTestowe kom;
-    TMainForm m(
-        root.Root(), &kom, [](int) {}, test::ZOknemPortfelaTestowym());
+    TMainForm m(root.Root(), &kom, test::BezWskaznika, test::ZOknemPortfelaTestowym());
     const TRejestr& r = Rejestr();
     const TUklad& u = UkladProgramu();
 
@@ -328,8 +324,7 @@ void TestRejestracje::EveryRegisteredPlaceOfTheProgramShows() {
 void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     TKatalogTestowy root;
     TKomunikatyTestowe kom;
-    TMainForm m(
-        root.Root(), &kom, [](int) {}, test::ZOknemPortfelaTestowym());
+    TMainForm m(root.Root(), &kom, test::BezWskaznika, test::ZOknemPortfelaTestowym());
     const auto nazwy = [&](const char* nazwa) {
         auto* pasek = test::Dziecko<QToolBar>(&m, nazwa);
         QStringList w;

@@ -95,8 +95,8 @@ struct TGlowne {
         if (!proxy.isEmpty()) {
             test::ZapiszPlik(root.Sciezka("dane/prox.dat"), proxy);
         }
-        m = std::make_unique<TMainForm>(
-            root.Root(), &kom, [](int) {}, test::ZOknemPortfelaTestowym());
+        m = std::make_unique<TMainForm>(root.Root(), &kom, test::BezWskaznika,
+                                        test::ZOknemPortfelaTestowym());
         m->UtworzOkna();
         m->UstawUruchamianie([this](const QString& program, const QString&) { uruchomione << program; });
         m->ZastosujUstawienia();

@@ -112,6 +112,9 @@ template <typename T = QWidget> T* Dziecko(QWidget* okno, const char* nazwa) {
     return w;
 }
 
+// The start-up gauge of a main window made by a test, which nobody looks at.
+inline void BezWskaznika(int) {}
+
 // The menu item of that caption in any menu of the window, or null.
 inline QAction* Akcja(QMainWindow& m, const QString& tekst) {
     for (QAction* menu : m.menuBar()->actions()) {
