@@ -15,15 +15,13 @@
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
-#include "gui/shell/PoleceniaGlowne.h"
 #include "gui/shell/Program.h"
-#include "gui/shell/WybPortfForm.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -49,11 +47,9 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 using merkat::test::TOknoPortfelaTestowe;
 using merkat::test::ZapiszPlik;
+using merkat::test::ZapiszPortfel;
 
 namespace {
-
-const bool zarejestrowane = RejestrujOknoPortfela(
-    [](TMainForm&) -> std::unique_ptr<TOknoPortfela> { return std::make_unique<TOknoPortfelaTestowe>(); });
 
 // The user file as the login leaves it, written by the core's own login.
 void ZapiszUzytkownika(const TKatalogTestowy& root, const QString& nazwa, const QString& haslo,
@@ -71,15 +67,6 @@ TPlikUzytkownika CzytajUzytkownika(const TKatalogTestowy& root) {
     return tresc ? TPlikUzytkownika::ZBajtow(*tresc) : TPlikUzytkownika{};
 }
 
-QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
-    TKomunikatyCiche cisza;
-    TPlikPortfela p(cisza);
-    test::TBudowniczyPortfela(p).wplata("2004-01-05", 10000).zakup("PKOBP", "2004-02-02", 100, 25.0);
-    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
-    p.Zapisz(sciezka);
-    return sciezka;
-}
-
 QStringList NazwyWPaczce(const TKatalogTestowy& root) {
     QStringList n;
     for (const TWpisPaczki& w : CzytajWpisyPaczkiZPliku(root.Sciezka("mk.dat"))) {
@@ -88,17 +75,14 @@ QStringList NazwyWPaczce(const TKatalogTestowy& root) {
     return n;
 }
 
-QAction* Akcja(QMainWindow& m, const QString& tekst) {
-    for (QAction* menu : m.menuBar()->actions()) {
-        if (menu->menu()) {
-            for (QAction* a : menu->menu()->actions()) {
-                if (a->text() == tekst) {
-                    return a;
-                }
-            }
-        }
-    }
-    return nullptr;
+using merkat::test::Akcja;
+
+QMdiArea* Obszar(TMainForm& m) {
+    return test::Dziecko<QMdiArea>(&m, "MdiArea");
+}
+
+QLabel* Panel(TMainForm& m, const char* nazwa) {
+    return test::Dziecko<QLabel>(&m, nazwa);
 }
 
 // The reload through the runner, waited for; nothing when it did not end.
@@ -113,16 +97,25 @@ QString FokusOkna(QWidget* w) {
     return w->focusWidget() ? w->focusWidget()->objectName() : QString();
 }
 
-// The start-up of a root whose user file says "NIE_PYTAJ": no window asks anything.
+// The start-up of a root whose user file says "NIE_PYTAJ": no window asks anything. The clock
+// says what `teraz` holds, a minute before midnight unless a test moves it.
 struct TUruchomiony {
     TKomunikatyTestowe kom;
     TAutomat automat;
+    QDateTime teraz{QDate(2001, 3, 5), QTime(23, 59, 59)};
     std::unique_ptr<TProgram> program;
     bool uruchomiony = false;
 
     explicit TUruchomiony(const TKatalogTestowy& root)
-        : program(std::make_unique<TProgram>(root.Root(), &kom)) {
+        : program(std::make_unique<TProgram>(root.Root(), &kom, Opcje(this))) {
         uruchomiony = program->Uruchom();
+    }
+    static TOpcjeGlownegoOkna Opcje(TUruchomiony* u) {
+        TOpcjeGlownegoOkna o;
+        o.Zegar = [u] {
+            return u->teraz;
+        };
+        return test::ZOknemPortfelaTestowym(std::move(o));
     }
     TMainForm& m() const { return *program->MainForm(); }
 };
@@ -150,7 +143,6 @@ private Q_SLOTS:
     void CancellingTheVerificationOnFirstStartWritesNoUserFile();
     void ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload();
     void WindowCommandsAreEnabledOnlyWithAChildWindow();
-    void ThePortfolioChooserListsOpensDeletesAndCopiesIn();
     void APortfolioOpenedTwiceKeepsOneWindow();
     void BackupTimerWritesTheOpenPortfoliosAsHeldInMemory();
     void LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick();
@@ -302,7 +294,7 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
     ZapiszPlik(root.Sciezka("dane/kursy/wgpw.dat"), b);
     QCOMPARE(Przeladuj(s.m()), std::optional<bool>(true));
     QCOMPARE(s.m().Baza().LiczbaPapierow(), 1);
-    QVERIFY(s.m().PanelStanu()->text().isEmpty());
+    QVERIFY(Panel(s.m(), "PanelStanu")->text().isEmpty());
 
     // While the reload runs the status bar says so and the wait window shows, the commands are
     // off; the error comes on the GUI thread. Afterwards the bar is clear again.
@@ -312,7 +304,7 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
     podglad.PrzyBledzie = [&](const QString& numer) {
         panelPrzyBledzie = numer;
         if (podgladany) {
-            panelPrzyBledzie += QLatin1Char(' ') + podgladany->PanelStanu()->text();
+            panelPrzyBledzie += QLatin1Char(' ') + Panel(*podgladany, "PanelStanu")->text();
             if (podgladany->Okno<TFormCzekaj>()->isVisible()) {
                 panelPrzyBledzie += QStringLiteral(", czekaj");
             }
@@ -325,12 +317,12 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
         }
     };
     QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
-    TMainForm inny(root.Root(), &podglad, [](int) {});
+    TMainForm inny(root.Root(), &podglad, test::BezWskaznika);
     inny.UtworzOkna();
     podgladany = &inny;
     QCOMPARE(Przeladuj(inny), std::optional<bool>(false));
     QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..., czekaj, menu off"));
-    QVERIFY(inny.PanelStanu()->text().isEmpty());
+    QVERIFY(Panel(inny, "PanelStanu")->text().isEmpty());
     QVERIFY(!inny.Okno<TFormCzekaj>()->isVisible());
     QVERIFY(inny.menuBar()->isEnabled());
     QCOMPARE(inny.Baza().LiczbaPapierow(), 0);
@@ -361,74 +353,12 @@ void TestPowloka::WindowCommandsAreEnabledOnlyWithAChildWindow() {
     QTRY_COMPARE(wlaczone(), (QList<bool>{true, true, true}));
     Akcja(m, QStringLiteral("Zamknij..."))->trigger();
     Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
-    QCOMPARE(m.Obszar()->subWindowList().size(), 1);
+    QCOMPARE(Obszar(m)->subWindowList().size(), 1);
 
     Akcja(m, QStringLiteral("Zamknij &wszystkie"))->trigger();
     QTRY_COMPARE(wlaczone(), (QList<bool>{false, false, false}));
-    QVERIFY(m.Obszar()->subWindowList().isEmpty());
+    QVERIFY(Obszar(m)->subWindowList().isEmpty());
     QVERIFY(s.kom.Cisza());
-}
-
-void TestPowloka::ThePortfolioChooserListsOpensDeletesAndCopiesIn() {
-    TKatalogTestowy root;
-    for (const char* n : {"b.prt", "C.PRT", "A.prt", "inne.txt"}) {
-        ZapiszPortfel(root, n);
-    }
-    QTemporaryDir obcy;
-    const QString zrodlo = obcy.filePath(QStringLiteral("Obcy.prt"));
-    QFile::copy(root.Sciezka("dane/portfele/A.prt"), zrodlo);
-    QFile::setPermissions(zrodlo, QFile::ReadOwner);
-    const QString juzJest = obcy.filePath(QStringLiteral("a.PRT"));
-    QFile::copy(root.Sciezka("dane/portfele/A.prt"), juzJest);
-
-    TKomunikatyTestowe kom;
-    TWybPortfForm okno(nullptr, kom, root.Root());
-    const auto lista = [&] {
-        QStringList l;
-        for (int i = 0; i < okno.ListBoxPortf()->count(); ++i) {
-            l << okno.ListBoxPortf()->item(i)->text();
-        }
-        return l;
-    };
-    okno.Wypelnij();
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("C")}));
-    QCOMPARE(okno.Wybrany(), QStringLiteral("A"));
-    okno.ListBoxPortf()->setCurrentRow(2);
-    QCOMPARE(okno.SciezkaWybranego(), root.Sciezka("dane/portfele/C.PRT"));
-
-    // Deleting asks; only yes deletes.
-    okno.ListBoxPortf()->setCurrentRow(1);
-    okno.ButtonUsunClick();
-    QVERIFY(root.Jest("dane/portfele/b.prt"));
-    kom.Odpowiedzi = {mrYes};
-    okno.ButtonUsunClick();
-    QCOMPARE(kom.Pytania, (QStringList{QStringLiteral("Czy usunac portfel: b?"),
-                                       QStringLiteral("Czy usunac portfel: b?")}));
-    QVERIFY(!root.Jest("dane/portfele/b.prt"));
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
-
-    // A portfolio from elsewhere comes in writable and selected; a name already there is refused.
-    okno.WybierzPlik = [&] {
-        return zrodlo;
-    };
-    okno.ButtonWybierzClick();
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Obcy")}));
-    QCOMPARE(okno.Wybrany(), QStringLiteral("Obcy"));
-    QCOMPARE(CzytajPlik(root.Sciezka("dane/portfele/Obcy.prt")), CzytajPlik(zrodlo));
-    QVERIFY(QFileInfo(root.Sciezka("dane/portfele/Obcy.prt")).permissions() & QFile::WriteOwner);
-    okno.WybierzPlik = [&] {
-        return juzJest;
-    };
-    okno.ButtonWybierzClick();
-    QCOMPARE(kom.Info, QStringList{QStringLiteral("Taki portfel już znajduje się w bazie programu!")});
-    QVERIFY(!root.Jest("dane/portfele/a.PRT"));
-
-    // OK needs a selection.
-    okno.ListBoxPortf()->clearSelection();
-    okno.show();
-    okno.ListBoxPortf()->clear();
-    okno.accept();
-    QVERIFY(okno.isVisible());
 }
 
 void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
@@ -444,10 +374,11 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
 
     const auto wybierz = [](int wiersz, bool dwuklik) {
         return [wiersz, dwuklik](QWidget* w) {
-            auto* lista = test::Dziecko<QListWidget>(w, "ListBoxPortf");
-            lista->setCurrentRow(wiersz);
+            auto* lista = test::Dziecko<QListView>(w, "ListBoxPortf");
+            const QModelIndex i = lista->model()->index(wiersz, 0);
+            lista->setCurrentIndex(i);
             if (dwuklik) {
-                const QPoint p = lista->visualItemRect(lista->item(wiersz)).center();
+                const QPoint p = lista->visualRect(i).center();
                 QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
                 QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
             } else {
@@ -463,7 +394,7 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
     QCOMPARE(pierwsze->Zaladowania, 1);
     QCOMPARE(pierwsze->Baza, &m.Baza());
     QVERIFY(!pierwsze->TekstNaPrzyciskach);
-    QVERIFY(m.Obszar()->subWindowList()[0]->isMaximized());
+    QVERIFY(Obszar(m)->subWindowList()[0]->isMaximized());
     QCOMPARE(pierwsze->Portfel().OperacjeFin.Liczba(), 1);
 
     otworz->trigger();
@@ -475,7 +406,7 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
 
     // "Zapisz ..." saves the active portfolio window without asking; "Zamknij..." closes it.
     auto* drugie = static_cast<TOknoPortfelaTestowe*>(m.OknaPortfeli()[1]);
-    m.Obszar()->setActiveSubWindow(m.Obszar()->subWindowList(QMdiArea::CreationOrder)[1]);
+    Obszar(m)->setActiveSubWindow(Obszar(m)->subWindowList(QMdiArea::CreationOrder)[1]);
     Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
     QCOMPARE(drugie->Zapisy, 1);
     QCOMPARE(pierwsze->Zapisy, 0);
@@ -528,8 +459,10 @@ void TestPowloka::LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick() {
     TMainForm& m = s.m();
     m.OtworzOkno(a);
     const auto wlaczone = [&] {
-        return QList<bool>{m.menuBar()->isEnabled(), m.ToolBarGlowny()->isEnabled(),
-                           m.ToolBarOkna()->isEnabled(), m.Obszar()->isEnabled()};
+        return QList<bool>{m.menuBar()->isEnabled(),
+                           test::Dziecko<QToolBar>(&m, "ToolBarGlowny")->isEnabled(),
+                           test::Dziecko<QToolBar>(&m, "ToolBarOkna")->isEnabled(),
+                           test::Dziecko<QMdiArea>(&m, "MdiArea")->isEnabled()};
     };
     QCOMPARE(wlaczone(), (QList<bool>{true, true, true, true}));
 
@@ -613,20 +546,21 @@ void TestPowloka::StatusBarShowsDateTimeAndHints() {
     TUruchomiony s(root);
     QVERIFY(s.uruchomiony);
     TMainForm& m = s.m();
-    QCOMPARE(m.PanelDaty()->width(), 230);
-    QCOMPARE(m.PanelCzasu()->width(), 70);
-    QCOMPARE(m.PanelDaty()->text(), TekstDatyPaska(QDate::currentDate()));
+    QLabel* data = Panel(m, "PanelDaty");
+    QLabel* czas = Panel(m, "PanelCzasu");
+    QCOMPARE(data->width(), 230);
+    QCOMPARE(czas->width(), 70);
+    QCOMPARE(data->text(), QStringLiteral("  Data: poniedziałek 5 marca 2001r"));
+    QCOMPARE(czas->text(), QStringLiteral("23:59:59"));
 
-    m.Zegar(QDateTime(QDate(2001, 3, 5), QTime(23, 59, 59)));
-    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: poniedziałek 5 marca 2001r"));
-    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("23:59:59"));
-    m.Zegar(QDateTime(QDate(2001, 3, 6), QTime(0, 0, 1)));
-    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: wtorek 6 marca 2001r"));
-    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("00:00:01"));
+    // Past midnight the clock's own tick rewrites the day, without a restart.
+    s.teraz = QDateTime(QDate(2001, 3, 6), QTime(0, 0, 1));
+    QTRY_COMPARE(data->text(), QStringLiteral("  Data: wtorek 6 marca 2001r"));
+    QCOMPARE(czas->text(), QStringLiteral("00:00:01"));
 
     // A hovered button's hint takes the whole bar; an empty one gives the panels back.
     QAction* kalkulator = nullptr;
-    for (QAction* a : m.ToolBarGlowny()->actions()) {
+    for (QAction* a : test::Dziecko<QToolBar>(&m, "ToolBarGlowny")->actions()) {
         if (a->text() == QStringLiteral("Kalkulator")) {
             kalkulator = a;
         }
@@ -635,31 +569,32 @@ void TestPowloka::StatusBarShowsDateTimeAndHints() {
     QCOMPARE(kalkulator->toolTip(), QStringLiteral("Kalkulator..."));
     kalkulator->showStatusText(&m);
     QCOMPARE(m.statusBar()->currentMessage(), QStringLiteral("Uruchamia kalkulator systemu"));
-    QVERIFY(m.PanelDaty()->isHidden());
+    QVERIFY(data->isHidden());
     QStatusTipEvent pusty{QString()};
     QCoreApplication::sendEvent(&m, &pusty);
     QVERIFY(m.statusBar()->currentMessage().isEmpty());
-    QVERIFY(!m.PanelDaty()->isHidden());
+    QVERIFY(!data->isHidden());
 }
 
 void TestPowloka::TheAdvertisingPaneNamesTheBannerOrStaysHidden() {
     TKatalogTestowy bez;
     ZapiszUzytkownika(bez, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
     TUruchomiony s(bez);
-    QVERIFY(s.m().WebBrowser()->isHidden());
+    QVERIFY(test::Dziecko<QTextBrowser>(&s.m(), "WebBrowser")->isHidden());
 
     TKatalogTestowy z;
     ZapiszUzytkownika(z, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
     ZapiszPlik(z.Sciezka("dane/banner.swf"), "FWS animacja");
     TUruchomiony t(z);
-    QVERIFY(t.m().WebBrowser()->isVisible());
-    QCOMPARE(t.m().WebBrowser()->toPlainText(), QStringLiteral("Animacja: banner.swf"));
+    auto* baner = test::Dziecko<QTextBrowser>(&t.m(), "WebBrowser");
+    QVERIFY(baner->isVisible());
+    QCOMPARE(baner->toPlainText(), QStringLiteral("Animacja: banner.swf"));
 }
 
 void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     TKatalogTestowy root;
     TKomunikatyTestowe kom;
-    TMainForm m(root.Root(), &kom, [](int) {});
+    TMainForm m(root.Root(), &kom, test::BezWskaznika);
     {
         // An instance that has ended leaves the place free.
         TJedenEgzemplarz wczesniejszy;
@@ -695,7 +630,11 @@ void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     proces.start(QStringLiteral(MERKAT_GUI), QStringList());
     QVERIFY(proces.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!(m.windowState() & Qt::WindowMinimized), 30000);
-    QTest::qWait(300);
+    // It says why on its error output, then shows the refusal and ends when it is closed: from
+    // here on it does nothing more.
+    QByteArray wyjscie;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (wyjscie += proces.readAllStandardError()).contains(OdmowaDrugiegoEgzemplarza.toUtf8()), 30000);
     QVERIFY(!obcy.Jest("mk.dat"));
     QVERIFY(QDir(obcy.Sciezka("tmp")).entryList(QDir::Files).isEmpty());
     // It now waits on its refusal message.

@@ -6,7 +6,6 @@
 
 #include "core/common/Bajty.h"
 #include "gui/shell/MainForm.h"
-#include "gui/shell/PoleceniaGlowne.h"
 #include "gui/tools/FormInformacjaWWW.h"
 #include "gui/tools/FormUstawienia.h"
 #include "gui/tools/Producent.h"
@@ -35,10 +34,6 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 
 namespace {
-
-const bool zarejestrowane = RejestrujOknoPortfela([](TMainForm&) -> std::unique_ptr<TOknoPortfela> {
-    return std::make_unique<test::TOknoPortfelaTestowe>();
-});
 
 // Answers every request with one prepared answer and keeps the requests' heads.
 class TSerwerHttp : public QObject {
@@ -101,17 +96,22 @@ struct TGlowne {
         if (!proxy.isEmpty()) {
             test::ZapiszPlik(root.Sciezka("dane/prox.dat"), proxy);
         }
-        m = std::make_unique<TMainForm>(root.Root(), &kom, [](int) {});
+        m = std::make_unique<TMainForm>(root.Root(), &kom, test::BezWskaznika,
+                                        test::ZOknemPortfelaTestowym());
         m->UtworzOkna();
         m->UstawUruchamianie([this](const QString& program, const QString&) { uruchomione << program; });
         m->ZastosujUstawienia();
     }
     TFormUstawienia& Okno() const { return *m->Okno<TFormUstawienia>(); }
+    QToolBar* Pasek() const { return test::Dziecko<QToolBar>(m.get(), "ToolBarGlowny"); }
+    QMdiArea* Obszar() const { return test::Dziecko<QMdiArea>(m.get(), "MdiArea"); }
+    // "Ustawienia programu..." as the menu gives it.
+    void Ustawienia() const { test::Akcja(*m, QStringLiteral("Ustawienia programu..."))->trigger(); }
     QList<QSize> Przyciski() const {
         QList<QSize> r;
-        for (QAction* a : m->ToolBarGlowny()->actions()) {
+        for (QAction* a : Pasek()->actions()) {
             if (a->isVisible()) {
-                r << m->ToolBarGlowny()->widgetForAction(a)->size();
+                r << Pasek()->widgetForAction(a)->size();
             }
         }
         return r;
@@ -157,12 +157,12 @@ private Q_SLOTS:
 
 void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThemOn() {
     TGlowne g;
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QVERIFY(!g.Przyciski().isEmpty());
     for (const QSize& s : g.Przyciski()) {
         QCOMPARE(s, QSize(39, 39));
     }
-    QCOMPARE(g.m->ToolBarGlowny()->width(), 47);
+    QCOMPARE(g.Pasek()->width(), 47);
     QVERIFY(g.m->TimerCopy().isActive());
     QCOMPARE(g.m->TimerCopy().interval(), 180000);
     // The monitor starts with the program by default.
@@ -175,7 +175,7 @@ void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThem
         wypelnione = g.Okno().Kontrolki();
         test::Kliknij(w, "ButtonOK");
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     TUstawienia oczekiwane;
     oczekiwane.TekstNaPrzyciskach = true;
@@ -184,11 +184,11 @@ void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThem
 
     QCOMPARE(Zapisane("Tekst na przyciskach").toBool(), true);
     QCOMPARE(Zapisane("Monitor").toInt(), 3);
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     for (const QSize& s : g.Przyciski()) {
         QVERIFY(s.width() > 39 && s.height() > 39);
     }
-    QVERIFY(g.m->ToolBarGlowny()->width() > 47);
+    QVERIFY(g.Pasek()->width() > 47);
     // A portfolio window opened now takes the captions.
     TKomunikatyCiche cisza;
     TPlikPortfela portfel(cisza);
@@ -221,7 +221,7 @@ void TestUstawienia::PeriodAndSwitchSetTheBackupTimer() {
         spin->setValue(minuty);
         test::Klawisz(w, Qt::Key_Return);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QCOMPARE(g.m->TimerCopy().isActive(), kopie);
     QCOMPARE(g.m->TimerCopy().interval(), okres);
@@ -236,7 +236,7 @@ void TestUstawienia::MonitorChoicesWriteAndRemoveTheAutostartEntry() {
             test::Kliknij(w, "ButtonOK");
         });
         g.uruchomione.clear();
-        g.m->Ustawieniaprogramu1Click();
+        g.Ustawienia();
     };
     wybierz("RadioButtonSWS");
     QVERIFY(QFileInfo::exists(PlikAutostartu()));
@@ -258,31 +258,31 @@ void TestUstawienia::ClosingWithoutOKChangesNothing() {
         test::Dziecko<QCheckBox>(w, "CheckBoxAS")->setChecked(false);
         test::Klawisz(w, Qt::Key_Escape);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QVERIFY(QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys().isEmpty());
     QVERIFY(g.m->TimerCopy().isActive());
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 void TestUstawienia::OpenChildWindowsAreClosedOnlyAfterYes() {
     TGlowne g;
     g.m->DodajOknoPotomne(new QWidget)->show();
-    g.m->Ustawieniaprogramu1Click(); // the recorder answers no: no window
+    g.Ustawienia(); // the recorder answers no: no window
     QCOMPARE(g.kom.Pytania,
              QStringList{QStringLiteral("Program musi zamknąć wszystkie otwarte okna portfeli i "
                                         "kursów!\rCzy zrobić to teraz?")});
-    QCOMPARE(g.m->Obszar()->subWindowList().size(), 1);
+    QCOMPARE(g.Obszar()->subWindowList().size(), 1);
     QVERIFY(g.automat.Pokazane().isEmpty());
 
     g.kom.Odpowiedzi = {mrYes};
-    QPointer<QMdiSubWindow> dziecko = g.m->Obszar()->subWindowList().at(0);
+    QPointer<QMdiSubWindow> dziecko = g.Obszar()->subWindowList().at(0);
     bool otwarteZUstawieniami = true;
     g.automat.Potem([&](QWidget* w) {
         otwarteZUstawieniami = dziecko && dziecko->isVisible();
         test::Klawisz(w, Qt::Key_Escape);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QVERIFY(!otwarteZUstawieniami);
     QTRY_VERIFY(!dziecko);

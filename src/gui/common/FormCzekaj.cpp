@@ -1,5 +1,6 @@
 #include "gui/common/FormCzekaj.h"
 
+#include "gui/shell/Rejestracje.h"
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -47,5 +48,12 @@ void TOknoCzekania::Pokaz(const QString& tekst) {
     show();
     raise();
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormBaza>(8) && RejestrujOknoProgramu<TFormCzekaj>(22);
+
+} // namespace
 
 } // namespace merkat::gui

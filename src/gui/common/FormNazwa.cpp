@@ -1,6 +1,7 @@
 #include "gui/common/FormNazwa.h"
 
 #include "gui/common/Etykiety.h"
+#include "gui/shell/Rejestracje.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,5 +39,12 @@ QString TFormNazwa::Zapytaj(const QString& nazwa) {
     exec();
     return editStr_->text();
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormNazwa>(6);
+
+} // namespace
 
 } // namespace merkat::gui

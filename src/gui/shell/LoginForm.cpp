@@ -3,6 +3,7 @@
 #include "core/shell/Logowanie.h"
 #include "gui/common/Dialogi.h"
 #include "gui/common/Etykiety.h"
+#include "gui/shell/Rejestracje.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -192,5 +193,13 @@ bool ZalogujWOknach(TLogowanie& logowanie, TLoginForm& okno, TPasswordDlgWer& we
     okno.EditPassword()->clear();
     return zalogowano;
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane =
+    RejestrujOknoProgramu<TLoginForm>(2) && RejestrujOknoProgramu<TPasswordDlgWer>(12);
+
+} // namespace
 
 } // namespace merkat::gui

@@ -4,6 +4,8 @@
 #include "core/tools/Wersja.h"
 #include "gui/common/Etykiety.h"
 #include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/tools/FormInformacjaWWW.h"
 #include "gui/tools/Pobieranie.h"
 #include "gui/tools/Producent.h"
 
@@ -175,5 +177,20 @@ void TFormUstawienia::done(int wynik) {
     KoniecSprawdzania();
     QDialog::done(wynik);
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order. The version check goes through the
+// proxy read at start-up; a newer version offers the maker's page.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormUstawienia>(25, [](ISrodowiskoOkien& s) {
+    auto okno = std::make_unique<TFormUstawienia>(s.RodzicDialogow(), s.Komunikaty());
+    okno->UstawProxy(s.Proxy());
+    okno->PokazStroneProducenta = [&s] {
+        gui::PokazStroneProducenta(s);
+    };
+    return okno;
+});
+
+} // namespace
 
 } // namespace merkat::gui
