@@ -143,7 +143,7 @@ private:
     void WypelnijProwizje();
     TProwizjaUstawien& Prowizja(int typ);
     const TProwizjaUstawien& Prowizja(int typ) const;
-    // Steps 2 to 4 of the save: the page checked, the name made free, the header filled, the file
+    // The save without its question: the page checked, the name made free, the header filled, the file
     // written; the old file removed and (when `przeniesDepozyty`) the deposit table moved.
     bool ZapiszUstawienia(bool przeniesDepozyty);
     bool SprawdzLiczby(double& stanPoczatkowy, std::array<double, LiczbaTypow>& stawki) const;
