@@ -42,7 +42,8 @@ struct TStronaUstawien {
 
 // The name prompt TFormNazwa ("Nazwa już istnieje, podaj nową:"), shown with the name that is
 // taken: the text of its field when it closes, or nothing when nobody can answer (the command
-// line without a name to give). The window's prompt always answers, so it repeats as designed.
+// line without a name to give). The window's prompt always answers, so it repeats until a free
+// name is given.
 using TPytanieONazwe = std::function<std::optional<QString>(const QString& nazwa)>;
 
 inline constexpr const char* TekstPytaniaONazwe = "Nazwa już istnieje, podaj nową:";
@@ -143,8 +144,8 @@ private:
     void WypelnijProwizje();
     TProwizjaUstawien& Prowizja(int typ);
     const TProwizjaUstawien& Prowizja(int typ) const;
-    // The save without its question: the page checked, the name made free, the header filled, the file
-    // written; the old file removed and (when `przeniesDepozyty`) the deposit table moved.
+    // The save without its question: the page checked, the name made free, the header filled,
+    // the file written; the old file removed and (when `przeniesDepozyty`) the deposit table moved.
     bool ZapiszUstawienia(bool przeniesDepozyty);
     bool SprawdzLiczby(double& stanPoczatkowy, std::array<double, LiczbaTypow>& stawki) const;
     bool DozwolonaNazwa(const QString& nazwa) const;
