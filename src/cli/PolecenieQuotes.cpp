@@ -101,8 +101,7 @@ int QuotesLast(TKontekst& k, const QStringList& a) {
     }
     double kurs = 0;
     const double data = lista.OstatniKurs(a[0], kurs, DzisDni());
-    k.Wyjscie << TekstDaty(data) << '	' << LiczbaNajkrotszaZKropka(kurs) << '
-';
+    k.Wyjscie << TekstDaty(data) << '\t' << LiczbaNajkrotszaZKropka(kurs) << '\n';
     return Wynik(k);
 }
 
