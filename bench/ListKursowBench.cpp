@@ -9,6 +9,7 @@
 #include "core/common/Daty.h"
 #include "core/common/Komunikaty.h"
 #include "core/market/ListKursow.h"
+#include "demo/GenerowanaBaza.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +48,7 @@ double PierwszyDzien() {
 
 // Trading days: Monday to Friday from 2000-01-03.
 double DzienNr(int n) {
-    return PierwszyDzien() + (n / 5) * 7 + n % 5;
+    return demo::DzienRoboczy(QDate(2000, 1, 3), n);
 }
 
 void Generuj(const QString& kursy) {
@@ -67,12 +68,11 @@ void Generuj(const QString& kursy) {
         wzor[i].Typ = LiteraPapieru(i);
         ceny[i] = 10 + i % 90;
     }
-    std::mt19937 los(2000);
-    std::uniform_real_distribution<double> zmiana(-0.02, 0.0205);
+    demo::TBladzenieCen bladzenie(2000);
     QByteArray dzien(LiczbaPapierow * static_cast<qsizetype>(TKursBazy::Rozmiar), '\0');
     for (int d = 0; d < LiczbaDni; ++d) {
         for (int i = 0; i < LiczbaPapierow; ++i) {
-            ceny[i] *= 1 + zmiana(los);
+            ceny[i] = bladzenie.Krok(ceny[i]);
             wzor[i].Data = DzienNr(d);
             wzor[i].Kurs = ceny[i];
             wzor[i].Pisz(reinterpret_cast<std::uint8_t*>(dzien.data()) + i * TKursBazy::Rozmiar);
@@ -195,7 +195,7 @@ void BM_OstatniKurs(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         double kurs = 0;
-        benchmark::DoNotOptimize(z.lista.OstatniKurs(z.nazwy[i], kurs));
+        benchmark::DoNotOptimize(z.lista.OstatniKurs(z.nazwy[i], kurs, z.dni[i]));
         benchmark::DoNotOptimize(kurs);
         i = (i + 1) & 4095;
     }

@@ -12,6 +12,7 @@
 #include "core/market/NotowaniaTekstowe.h"
 #include "core/market/NotowaniaTekstoweImport.h"
 #include "core/market/RekordyKursow.h"
+#include "demo/GenerowanaBaza.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 namespace merkat {
 namespace {
@@ -38,7 +38,7 @@ constexpr int PierwszyDzienBazy = DniHistorii - DniBazy;
 
 // Trading days: Monday to Friday from 1996-01-01.
 double DzienNr(int n) {
-    return DniZDaty(QDate(1996, 1, 1)) + (n / 5) * 7 + n % 5;
+    return demo::DzienRoboczy(QDate(1996, 1, 1), n);
 }
 
 void Zapisz(QFile& plik, const QByteArray& dane) {
@@ -54,8 +54,7 @@ void GenerujBaze(const QString& katalog) {
     if (!baza.open(QIODevice::WriteOnly) || !all.open(QIODevice::WriteOnly)) {
         std::abort();
     }
-    std::mt19937 los(2000);
-    std::uniform_real_distribution<double> zmiana(-0.02, 0.0205);
+    demo::TBladzenieCen bladzenie(2000);
     std::vector<double> ceny(LiczbaPapierow);
     std::vector<TKursBazy> b(LiczbaPapierow);
     std::vector<TKursPelny> p(LiczbaPapierow);
@@ -68,7 +67,7 @@ void GenerujBaze(const QString& katalog) {
     QByteArray dzienAll(LiczbaPapierow * static_cast<qsizetype>(TKursPelny::Rozmiar), '\0');
     for (int d = 0; d < DniBazy; ++d) {
         for (int i = 0; i < LiczbaPapierow; ++i) {
-            ceny[i] *= 1 + zmiana(los);
+            ceny[i] = bladzenie.Krok(ceny[i]);
             b[i].Data = DzienNr(PierwszyDzienBazy + d);
             b[i].Kurs = ceny[i];
             b[i].Pisz(reinterpret_cast<std::uint8_t*>(dzienBazy.data()) + i * TKursBazy::Rozmiar);
@@ -86,8 +85,7 @@ void GenerujBaze(const QString& katalog) {
 QStringList GenerujHistorie(const QString& katalog) {
     QDir().mkpath(katalog);
     QStringList pliki;
-    std::mt19937 los(50);
-    std::uniform_real_distribution<double> zmiana(-0.02, 0.0205);
+    demo::TBladzenieCen bladzenie(50);
     for (int h = 0; h < LiczbaHistorii; ++h) {
         const QString sciezka =
             QDir(katalog).filePath(QStringLiteral("hist%1_d.csv").arg(h, 2, 10, QLatin1Char('0')));
@@ -98,7 +96,7 @@ QStringList GenerujHistorie(const QString& katalog) {
         QByteArray tekst = "Data,Otwarcie,Najwyzszy,Najnizszy,Zamkniecie,Wolumen\r\n";
         double cena = 20 + h;
         for (int d = 0; d < DniHistorii; ++d) {
-            cena *= 1 + zmiana(los);
+            cena = bladzenie.Krok(cena);
             tekst += TekstDaty(DzienNr(d)).toLatin1() + ',' + QByteArray::number(cena, 'f', 2) + ',' +
                      QByteArray::number(cena * 1.01, 'f', 2) + ',' + QByteArray::number(cena * 0.99, 'f', 2) +
                      ',' + QByteArray::number(cena, 'f', 2) + ',' + QByteArray::number(1000 + d) + "\r\n";

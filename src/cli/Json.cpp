@@ -1,8 +1,8 @@
 #include "cli/Json.h"
 
 #include "core/common/Daty.h"
+#include "core/common/Liczby.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace merkat::cli {
@@ -103,9 +103,7 @@ TJson& TJson::Liczba(const QString& klucz, double wartosc) {
         wynik_ += QStringLiteral("null");
         return *this;
     }
-    char b[64];
-    const auto r = std::to_chars(b, b + sizeof b, wartosc);
-    wynik_ += QString::fromLatin1(b, r.ptr - b);
+    wynik_ += LiczbaNajkrotszaZKropka(wartosc);
     return *this;
 }
 

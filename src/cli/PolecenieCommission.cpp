@@ -2,8 +2,6 @@
 #include "core/common/Liczby.h"
 #include "core/fees/Prowizja.h"
 
-#include <cstdio>
-
 namespace merkat::cli {
 namespace {
 
@@ -32,9 +30,7 @@ int Commission(TKontekst& k, const QStringList& argumenty) {
         p.WczytajPlik(typ, true, k.Komunikaty);
     }
     for (const QString& kwota : a) {
-        char b[64];
-        std::snprintf(b, sizeof b, "%.17g", p.Oblicz(typ, LiczbaArgumentu(kwota)));
-        k.Wyjscie << kwota << '\t' << b << '\n';
+        k.Wyjscie << kwota << '\t' << LiczbaNajkrotszaZKropka(p.Oblicz(typ, LiczbaArgumentu(kwota))) << '\n';
     }
     return WyjscieOk;
 }

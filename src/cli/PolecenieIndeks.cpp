@@ -8,12 +8,11 @@
 #include "core/market/TmpKursy.h"
 #include "core/portfolio/Indeks.h"
 #include "core/portfolio/StanPortfela.h"
+#include "core/portfolio/ZakresIndeksu.h"
 
 #include <QDir>
 #include <QHash>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 // The portfolio index over a range: the export lines, and the market series beside it.
@@ -54,11 +53,8 @@ int Index(TKontekst& k, const QStringList& a) {
         if (!OtworzPortfel(k, o, kursy, stan)) {
             return WyjscieBlad;
         }
-        // The range pickers open on the foundation day and today, and reach no later than today.
-        const double dzis = std::trunc(stan.Dzis);
-        const double od = std::min(std::trunc(o.od.value_or(stan.Portfel().DataZalozenia)), dzis);
-        const double doDnia = std::min(std::trunc(o.doDnia.value_or(dzis)), dzis);
-        const TWynikIndeksu w = LoadInd(stan, kursy, od, doDnia);
+        const TZakresIndeksu z = ZakresIndeksu(stan.Portfel().DataZalozenia, stan.Dzis, o.od, o.doDnia);
+        const TWynikIndeksu w = LoadInd(stan, kursy, z.Od, z.Do);
         if (!o.eksport.isEmpty()) {
             EksportujIndeks(o.eksport, w);
         } else {

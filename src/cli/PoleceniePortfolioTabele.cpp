@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QHash>
 
-#include <cstdio>
 #include <optional>
 
 // The portfolio window's lists after the rebuild, as tab-separated lines.
@@ -56,12 +55,6 @@ template <std::size_t N> void Naglowek(QTextStream& out, const std::array<const 
         out << (i > 0 ? "\t" : "") << QString::fromUtf8(tytuly[i]);
     }
     out << '\n';
-}
-
-QString Liczba17(double w) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.17g", w);
-    return QString::fromLatin1(b);
 }
 
 int Wynik(const TKontekst& k) {
@@ -114,10 +107,10 @@ int PortfolioSummary(TKontekst& k, const QStringList& a) {
                   << w.Paski.KontoZwykle << '\n'
                   << w.Paski.Depozyt << '\n'
                   << w.Paski.ZyskKontraktow << '\n';
-        k.Wyjscie << "WartoscPortfela\t" << Liczba17(w.WartoscPortfela) << '\n'
-                  << "KontoZwykle\t" << Liczba17(w.KontoZwykle) << '\n'
-                  << "DepozytZabezpieczajacy\t" << Liczba17(w.DepozytZabezpieczajacy) << '\n'
-                  << "ZyskZFutures\t" << Liczba17(w.ZyskZFutures) << '\n';
+        k.Wyjscie << "WartoscPortfela\t" << LiczbaNajkrotszaZKropka(w.WartoscPortfela) << '\n'
+                  << "KontoZwykle\t" << LiczbaNajkrotszaZKropka(w.KontoZwykle) << '\n'
+                  << "DepozytZabezpieczajacy\t" << LiczbaNajkrotszaZKropka(w.DepozytZabezpieczajacy) << '\n'
+                  << "ZyskZFutures\t" << LiczbaNajkrotszaZKropka(w.ZyskZFutures) << '\n';
     });
 }
 
@@ -147,7 +140,9 @@ const bool zarejestrowane = RejestrujPolecenia({
      PortfolioHoldings},
     {"portfolio summary", "portfolio summary FILE.prt" OPCJE_TABEL,
      "The four status strips, one per line (the deposit strip empty when hidden), then WartoscPortfela, "
-     "KontoZwykle, DepozytZabezpieczajacy and ZyskZFutures as name<TAB>%.17g." OPIS_OPCJI,
+     "KontoZwykle, DepozytZabezpieczajacy and ZyskZFutures as name<TAB>value (the shortest text that reads "
+     "back "
+     "to the same number, with a decimal point)." OPIS_OPCJI,
      PortfolioSummary},
 });
 

@@ -8,19 +8,11 @@
 
 #include <QDir>
 
-#include <cstdio>
-
 namespace merkat::cli {
 namespace {
 
 QString Kursy(const TKontekst& k) {
     return QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/"));
-}
-
-QString Liczba17(double w) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.17g", w);
-    return QString::fromLatin1(b);
 }
 
 // The start-up load: a failed load is reported as A203. A load that reported damaged blocks
@@ -108,8 +100,8 @@ int QuotesLast(TKontekst& k, const QStringList& a) {
         return WyjscieBlad;
     }
     double kurs = 0;
-    const double data = lista.OstatniKurs(a[0], kurs);
-    k.Wyjscie << TekstDaty(data) << '\t' << Liczba17(kurs) << '\n';
+    const double data = lista.OstatniKurs(a[0], kurs, DzisDni());
+    k.Wyjscie << TekstDaty(data) << '\t' << LiczbaNajkrotszaZKropka(kurs) << '\n';
     return Wynik(k);
 }
 
@@ -123,7 +115,7 @@ int QuotesOn(TKontekst& k, const QStringList& a) {
     int typ = TypAkcji; // an unknown name keeps it, as the entry panels show it
     bool znaleziony = false;
     const double kurs = lista.KursNaDzien(a[0], typ, znaleziony, dzien);
-    k.Wyjscie << Liczba17(kurs) << '\t' << typ << '\t' << (znaleziony ? 1 : 0) << '\n';
+    k.Wyjscie << LiczbaNajkrotszaZKropka(kurs) << '\t' << typ << '\t' << (znaleziony ? 1 : 0) << '\n';
     return Wynik(k);
 }
 

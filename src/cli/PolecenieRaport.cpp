@@ -6,6 +6,7 @@
 #include "core/common/Pliki.h"
 #include "core/market/ListKursow.h"
 #include "core/market/TmpKursy.h"
+#include "core/portfolio/OkresRaportu.h"
 #include "core/portfolio/RaportKasowy.h"
 #include "core/portfolio/RaportOperacji.h"
 #include "core/portfolio/StanPortfela.h"
@@ -91,22 +92,9 @@ int ReportCash(TKontekst& k, const QStringList& a) {
             }
             TUstawieniaRaportu u;
             u.SortujMalejaco = malejaco;
-            // A period with one end given runs from the foundation date or to today.
-            u.Okres = dOd || dDo;
-            u.Od = dOd.value_or(zalozenie);
-            u.Do = dDo.value_or(stan.Dzis);
-            u.Wybrane = !tytuly.isEmpty();
-            if (u.Wybrane) {
-                // Ticking an entry of the dialog's list: the titles are matched without regard to case.
-                const QStringList lista = TytulyOperacji(stan.Kasa());
-                for (const QString& t : tytuly.split(QLatin1Char(','))) {
-                    for (const QString& l : lista) {
-                        if (l.compare(t.trimmed(), Qt::CaseInsensitive) == 0) {
-                            u.Zaznaczone << l;
-                            break;
-                        }
-                    }
-                }
+            UstawOkres(u, zalozenie, stan.Dzis, dOd, dDo);
+            if (!tytuly.isEmpty()) {
+                ZaznaczTytuly(u, TytulyOperacji(stan.Kasa()), tytuly.split(QLatin1Char(',')));
             }
             RaportKasowyUstawien(d, stan.Kasa(), u, zalozenie, stan.Dzis);
         };

@@ -6,6 +6,8 @@
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
 
+#include <cstdio>
+
 using namespace merkat;
 using namespace merkat::gui;
 
@@ -18,6 +20,9 @@ int main(int argc, char* argv[]) {
 
     TJedenEgzemplarz straz;
     if (!straz.Zajmij()) {
+        // Started from a terminal, the refusal says there too why no window opens.
+        std::fprintf(stderr, "%s\n", OdmowaDrugiegoEgzemplarza.toUtf8().constData());
+        std::fflush(stderr);
         PokazOdmoweDrugiegoEgzemplarza();
         return 1;
     }

@@ -32,13 +32,14 @@ TEST(CliCommission, TableModeWorkedExampleAndMissingTable) {
     t.Progi[TypA] = {{0, 10000, 0.39, 5}, {10000.01, 50000, 0.3, 39}, {50000.01, 100000, 0.25, 159}};
     t.Progi[TypF] = {{0, 10, 9, 0}};
     ZapiszTabele(plik, t);
-    // 5 (minimum); 7,80; 39 + 9999,99 x 0,3 %; 159 + 99999,99 x 0,25 %, printed with 17 digits.
+    // 5 (minimum); 7,80; 39 + 9999,99 x 0,3 %; 159 + 99999,99 x 0,25 %, printed as the shortest text that
+    // reads back to the same real (7,80 is one ulp off).
     const TWynikCli a =
         UruchomCli({QStringLiteral("commission"), QStringLiteral("--table"), plik, QStringLiteral("--kind"),
                     QStringLiteral("A"), QStringLiteral("1000"), QStringLiteral("2000"),
                     QStringLiteral("20000"), QStringLiteral("150000")});
     EXPECT_EQ(a.kod, 0) << a.bledy.toStdString();
-    EXPECT_EQ(a.wyjscie, QStringLiteral("1000\t5\n2000\t7.8000000000000007\n20000\t68.999970000000005\n"
+    EXPECT_EQ(a.wyjscie, QStringLiteral("1000\t5\n2000\t7.800000000000001\n20000\t68.99997\n"
                                         "150000\t408.99997499999995\n"));
     const TWynikCli f = UruchomCli({QStringLiteral("commission"), QStringLiteral("--table"), plik,
                                     QStringLiteral("--kind"), QStringLiteral("F"), QStringLiteral("3")});

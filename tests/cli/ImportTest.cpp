@@ -1,5 +1,5 @@
 #include "core/market/ListKursowPliki.h"
-#include "support/GeneratorPakietow.h"
+#include "demo/GeneratorPakietow.h"
 #include "support/UruchomCli.h"
 
 #include "core/common/WpisyPaczki.h"
@@ -13,6 +13,9 @@
 
 namespace merkat::test {
 namespace {
+
+// Packages and day files as the data service writes them.
+using namespace demo;
 
 QString N(const char* s) {
     return QString::fromUtf8(s);

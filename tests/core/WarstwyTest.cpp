@@ -1,6 +1,6 @@
-// The source tree reads bottom-up: every include names its layer (core/, gui/, cli/), and the core's
-// folders include each other one way only, in the order below. A new include against the order
-// fails here with the file that made it.
+// The source tree reads bottom-up: every include names its layer (core/, demo/, cli/, gui/), a
+// layer includes only those below it, and the core's folders include each other one way only, in
+// the order below. A new include against the order fails here with the file that made it.
 
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +16,20 @@ namespace merkat::test {
 namespace {
 
 const QString Zrodla = QStringLiteral(MERKAT_SOURCE_DIR "/src");
+
+// Each layer of src/ with the layers its files may include. The core stands on nothing else; the
+// generated demo data on the core alone, so the benchmarks and tests take it without a front end;
+// the command line on both; the windows are the top.
+const QMap<QString, QStringList>& Warstwy() {
+    static const QMap<QString, QStringList> w = {
+        {QStringLiteral("core"), {QStringLiteral("core")}},
+        {QStringLiteral("demo"), {QStringLiteral("core"), QStringLiteral("demo")}},
+        {QStringLiteral("cli"), {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli")}},
+        {QStringLiteral("gui"),
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli"), QStringLiteral("gui")}},
+    };
+    return w;
+}
 
 // A folder may include the folders of lower levels and its own; nothing of its level or above.
 const QMap<QString, int>& PoziomyRdzenia() {
@@ -57,24 +71,19 @@ TEST(Warstwy, EveryIncludeNamesItsLayer) {
     const std::vector<TWlaczenie> w = Wlaczenia(QString());
     ASSERT_FALSE(w.empty()) << "no sources under " << Zrodla.toStdString();
     for (const TWlaczenie& i : w) {
-        const QString warstwa = i.Cel.section(QLatin1Char('/'), 0, 0);
         // Generated moc files sit beside the build, not in a layer.
         if (i.Cel.endsWith(QLatin1String(".moc"))) {
             continue;
         }
-        EXPECT_TRUE(i.Cel.contains(QLatin1Char('/')) &&
-                    (warstwa == QLatin1String("core") || warstwa == QLatin1String("gui") ||
-                     warstwa == QLatin1String("cli")))
+        const QString skad = i.Plik.section(QLatin1Char('/'), 0, 0);
+        const QString warstwa = i.Cel.section(QLatin1Char('/'), 0, 0);
+        ASSERT_TRUE(Warstwy().contains(skad)) << "folder of src/ without a layer: " << i.Plik.toStdString();
+        EXPECT_TRUE(i.Cel.contains(QLatin1Char('/')) && Warstwy().contains(warstwa))
             << i.Plik.toStdString() << " includes \"" << i.Cel.toStdString() << "\"";
         EXPECT_TRUE(QFile::exists(Zrodla + QLatin1Char('/') + i.Cel))
             << i.Plik.toStdString() << " includes \"" << i.Cel.toStdString() << "\", not in src/";
-        // The core is below the windows and the command line.
-        if (i.Plik.startsWith(QLatin1String("core/"))) {
-            EXPECT_EQ(warstwa, QLatin1String("core")) << i.Plik.toStdString();
-        }
-        if (i.Plik.startsWith(QLatin1String("cli/"))) {
-            EXPECT_NE(warstwa, QLatin1String("gui")) << i.Plik.toStdString();
-        }
+        EXPECT_TRUE(Warstwy().value(skad).contains(warstwa))
+            << i.Plik.toStdString() << " includes \"" << i.Cel.toStdString() << "\", above its layer";
     }
 }
 

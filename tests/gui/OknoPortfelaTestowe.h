@@ -4,9 +4,13 @@
 // TPlikPortfela and keeps it, so the main window's opening, backup, closing and saving can be
 // driven before the real portfolio window exists.
 
+#include "WsparcieOkien.h"
+
 #include "core/common/Komunikaty.h"
 #include "core/portfolio/PlikPortfela.h"
+#include "gui/shell/MainForm.h"
 #include "gui/shell/OknoPortfela.h"
+#include "support/BudowniczyPortfela.h"
 
 #include <QCloseEvent>
 
@@ -57,5 +61,27 @@ private:
     QString sciezka_;
     TPlikPortfela portfel_{komunikaty_};
 };
+
+// A small portfolio in dane/portfele/ of the root: a deposit and a purchase. Returns its path.
+inline QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
+    TKomunikatyCiche cisza;
+    TPlikPortfela p(cisza);
+    TBudowniczyPortfela(p).wplata("2004-01-05", 10000).zakup("PKOBP", "2004-02-02", 100, 25.0);
+    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
+    p.Zapisz(sciezka);
+    return sciezka;
+}
+
+// The program's registrations with this window as the portfolio window: the main window of a test
+// opens portfolios in it, and the portfolio commands show.
+inline gui::TOpcjeGlownegoOkna ZOknemPortfelaTestowym(gui::TOpcjeGlownegoOkna opcje = {}) {
+    gui::TRejestr r = gui::Rejestr();
+    r.OknaPortfela = {{[](gui::ISrodowiskoOkien&) -> std::unique_ptr<gui::TOknoPortfela> {
+                           return std::make_unique<TOknoPortfelaTestowe>();
+                       },
+                       QStringLiteral("tests/gui/OknoPortfelaTestowe.h")}};
+    opcje.Rejestr = std::move(r);
+    return opcje;
+}
 
 } // namespace merkat::test

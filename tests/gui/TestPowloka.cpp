@@ -11,29 +11,33 @@
 #include "core/shell/Kodowanie.h"
 #include "core/shell/Logowanie.h"
 #include "core/shell/PlikPakowany.h"
+#include "gui/common/FormCzekaj.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
-#include "gui/shell/PoleceniaGlowne.h"
 #include "gui/shell/Program.h"
-#include "gui/shell/WybPortfForm.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QThread>
 #include <QToolBar>
+
+#include <future>
+#include <optional>
 
 using namespace merkat;
 using namespace merkat::gui;
@@ -43,11 +47,9 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 using merkat::test::TOknoPortfelaTestowe;
 using merkat::test::ZapiszPlik;
+using merkat::test::ZapiszPortfel;
 
 namespace {
-
-const bool zarejestrowane = RejestrujOknoPortfela(
-    [](TMainForm&) -> std::unique_ptr<TOknoPortfela> { return std::make_unique<TOknoPortfelaTestowe>(); });
 
 // The user file as the login leaves it, written by the core's own login.
 void ZapiszUzytkownika(const TKatalogTestowy& root, const QString& nazwa, const QString& haslo,
@@ -65,15 +67,6 @@ TPlikUzytkownika CzytajUzytkownika(const TKatalogTestowy& root) {
     return tresc ? TPlikUzytkownika::ZBajtow(*tresc) : TPlikUzytkownika{};
 }
 
-QString ZapiszPortfel(const TKatalogTestowy& root, const char* nazwa) {
-    TKomunikatyCiche cisza;
-    TPlikPortfela p(cisza);
-    test::TBudowniczyPortfela(p).wplata("2004-01-05", 10000).zakup("PKOBP", "2004-02-02", 100, 25.0);
-    const QString sciezka = root.Sciezka("dane/portfele/") + QString::fromUtf8(nazwa);
-    p.Zapisz(sciezka);
-    return sciezka;
-}
-
 QStringList NazwyWPaczce(const TKatalogTestowy& root) {
     QStringList n;
     for (const TWpisPaczki& w : CzytajWpisyPaczkiZPliku(root.Sciezka("mk.dat"))) {
@@ -82,33 +75,47 @@ QStringList NazwyWPaczce(const TKatalogTestowy& root) {
     return n;
 }
 
-QAction* Akcja(QMainWindow& m, const QString& tekst) {
-    for (QAction* menu : m.menuBar()->actions()) {
-        if (menu->menu()) {
-            for (QAction* a : menu->menu()->actions()) {
-                if (a->text() == tekst) {
-                    return a;
-                }
-            }
-        }
-    }
-    return nullptr;
+using merkat::test::Akcja;
+
+QMdiArea* Obszar(TMainForm& m) {
+    return test::Dziecko<QMdiArea>(&m, "MdiArea");
+}
+
+QLabel* Panel(TMainForm& m, const char* nazwa) {
+    return test::Dziecko<QLabel>(&m, nazwa);
+}
+
+// The reload through the runner, waited for; nothing when it did not end.
+std::optional<bool> Przeladuj(TMainForm& m) {
+    std::optional<bool> udane;
+    m.PrzeladujBaze([&](bool u) { udane = u; });
+    static_cast<void>(QTest::qWaitFor([&] { return udane.has_value(); }, 60000));
+    return udane;
 }
 
 QString FokusOkna(QWidget* w) {
     return w->focusWidget() ? w->focusWidget()->objectName() : QString();
 }
 
-// The start-up of a root whose user file says "NIE_PYTAJ": no window asks anything.
+// The start-up of a root whose user file says "NIE_PYTAJ": no window asks anything. The clock
+// says what `teraz` holds, a minute before midnight unless a test moves it.
 struct TUruchomiony {
     TKomunikatyTestowe kom;
     TAutomat automat;
+    QDateTime teraz{QDate(2001, 3, 5), QTime(23, 59, 59)};
     std::unique_ptr<TProgram> program;
     bool uruchomiony = false;
 
     explicit TUruchomiony(const TKatalogTestowy& root)
-        : program(std::make_unique<TProgram>(root.Root(), &kom)) {
+        : program(std::make_unique<TProgram>(root.Root(), &kom, Opcje(this))) {
         uruchomiony = program->Uruchom();
+    }
+    static TOpcjeGlownegoOkna Opcje(TUruchomiony* u) {
+        TOpcjeGlownegoOkna o;
+        o.Zegar = [u] {
+            return u->teraz;
+        };
+        return test::ZOknemPortfelaTestowym(std::move(o));
     }
     TMainForm& m() const { return *program->MainForm(); }
 };
@@ -136,9 +143,9 @@ private Q_SLOTS:
     void CancellingTheVerificationOnFirstStartWritesNoUserFile();
     void ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload();
     void WindowCommandsAreEnabledOnlyWithAChildWindow();
-    void ThePortfolioChooserListsOpensDeletesAndCopiesIn();
     void APortfolioOpenedTwiceKeepsOneWindow();
     void BackupTimerWritesTheOpenPortfoliosAsHeldInMemory();
+    void LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick();
     void ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData();
     void StatusBarShowsDateTimeAndHints();
     void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
@@ -285,25 +292,39 @@ void TestPowloka::ADatabaseThatCannotLoadIsA203AtStartAndD203OnAReload() {
     QByteArray b(TKursBazy::Rozmiar, '\0');
     r.Pisz(reinterpret_cast<std::uint8_t*>(b.data()));
     ZapiszPlik(root.Sciezka("dane/kursy/wgpw.dat"), b);
-    QVERIFY(s.m().PrzeladujBaze());
+    QCOMPARE(Przeladuj(s.m()), std::optional<bool>(true));
     QCOMPARE(s.m().Baza().LiczbaPapierow(), 1);
-    QVERIFY(s.m().PanelStanu()->text().isEmpty());
+    QVERIFY(Panel(s.m(), "PanelStanu")->text().isEmpty());
 
-    // While the reload runs the status bar says so; afterwards it is clear again.
+    // While the reload runs the status bar says so and the wait window shows, the commands are
+    // off; the error comes on the GUI thread. Afterwards the bar is clear again.
     TKomunikatyZPodgladem podglad;
     QString panelPrzyBledzie;
-    const TMainForm* podgladany = nullptr;
+    TMainForm* podgladany = nullptr;
     podglad.PrzyBledzie = [&](const QString& numer) {
-        panelPrzyBledzie =
-            numer + QLatin1Char(' ') + (podgladany ? podgladany->PanelStanu()->text() : QString());
+        panelPrzyBledzie = numer;
+        if (podgladany) {
+            panelPrzyBledzie += QLatin1Char(' ') + Panel(*podgladany, "PanelStanu")->text();
+            if (podgladany->Okno<TFormCzekaj>()->isVisible()) {
+                panelPrzyBledzie += QStringLiteral(", czekaj");
+            }
+            if (!podgladany->menuBar()->isEnabled()) {
+                panelPrzyBledzie += QStringLiteral(", menu off");
+            }
+        }
+        if (QThread::currentThread() != qApp->thread()) {
+            panelPrzyBledzie += QStringLiteral(", off the GUI thread");
+        }
     };
     QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"));
-    TMainForm inny(root.Root(), &podglad, [](int) {});
+    TMainForm inny(root.Root(), &podglad, test::BezWskaznika);
     inny.UtworzOkna();
     podgladany = &inny;
-    QVERIFY(!inny.PrzeladujBaze());
-    QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..."));
-    QVERIFY(inny.PanelStanu()->text().isEmpty());
+    QCOMPARE(Przeladuj(inny), std::optional<bool>(false));
+    QCOMPARE(panelPrzyBledzie, QStringLiteral("D203 Czekaj.. Trwa ładowanie bazy..., czekaj, menu off"));
+    QVERIFY(Panel(inny, "PanelStanu")->text().isEmpty());
+    QVERIFY(!inny.Okno<TFormCzekaj>()->isVisible());
+    QVERIFY(inny.menuBar()->isEnabled());
     QCOMPARE(inny.Baza().LiczbaPapierow(), 0);
 }
 
@@ -332,74 +353,12 @@ void TestPowloka::WindowCommandsAreEnabledOnlyWithAChildWindow() {
     QTRY_COMPARE(wlaczone(), (QList<bool>{true, true, true}));
     Akcja(m, QStringLiteral("Zamknij..."))->trigger();
     Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
-    QCOMPARE(m.Obszar()->subWindowList().size(), 1);
+    QCOMPARE(Obszar(m)->subWindowList().size(), 1);
 
     Akcja(m, QStringLiteral("Zamknij &wszystkie"))->trigger();
     QTRY_COMPARE(wlaczone(), (QList<bool>{false, false, false}));
-    QVERIFY(m.Obszar()->subWindowList().isEmpty());
+    QVERIFY(Obszar(m)->subWindowList().isEmpty());
     QVERIFY(s.kom.Cisza());
-}
-
-void TestPowloka::ThePortfolioChooserListsOpensDeletesAndCopiesIn() {
-    TKatalogTestowy root;
-    for (const char* n : {"b.prt", "C.PRT", "A.prt", "inne.txt"}) {
-        ZapiszPortfel(root, n);
-    }
-    QTemporaryDir obcy;
-    const QString zrodlo = obcy.filePath(QStringLiteral("Obcy.prt"));
-    QFile::copy(root.Sciezka("dane/portfele/A.prt"), zrodlo);
-    QFile::setPermissions(zrodlo, QFile::ReadOwner);
-    const QString juzJest = obcy.filePath(QStringLiteral("a.PRT"));
-    QFile::copy(root.Sciezka("dane/portfele/A.prt"), juzJest);
-
-    TKomunikatyTestowe kom;
-    TWybPortfForm okno(nullptr, kom, root.Root());
-    const auto lista = [&] {
-        QStringList l;
-        for (int i = 0; i < okno.ListBoxPortf()->count(); ++i) {
-            l << okno.ListBoxPortf()->item(i)->text();
-        }
-        return l;
-    };
-    okno.Wypelnij();
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("C")}));
-    QCOMPARE(okno.Wybrany(), QStringLiteral("A"));
-    okno.ListBoxPortf()->setCurrentRow(2);
-    QCOMPARE(okno.SciezkaWybranego(), root.Sciezka("dane/portfele/C.PRT"));
-
-    // Deleting asks; only yes deletes.
-    okno.ListBoxPortf()->setCurrentRow(1);
-    okno.ButtonUsunClick();
-    QVERIFY(root.Jest("dane/portfele/b.prt"));
-    kom.Odpowiedzi = {mrYes};
-    okno.ButtonUsunClick();
-    QCOMPARE(kom.Pytania, (QStringList{QStringLiteral("Czy usunac portfel: b?"),
-                                       QStringLiteral("Czy usunac portfel: b?")}));
-    QVERIFY(!root.Jest("dane/portfele/b.prt"));
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
-
-    // A portfolio from elsewhere comes in writable and selected; a name already there is refused.
-    okno.WybierzPlik = [&] {
-        return zrodlo;
-    };
-    okno.ButtonWybierzClick();
-    QCOMPARE(lista(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Obcy")}));
-    QCOMPARE(okno.Wybrany(), QStringLiteral("Obcy"));
-    QCOMPARE(CzytajPlik(root.Sciezka("dane/portfele/Obcy.prt")), CzytajPlik(zrodlo));
-    QVERIFY(QFileInfo(root.Sciezka("dane/portfele/Obcy.prt")).permissions() & QFile::WriteOwner);
-    okno.WybierzPlik = [&] {
-        return juzJest;
-    };
-    okno.ButtonWybierzClick();
-    QCOMPARE(kom.Info, QStringList{QStringLiteral("Taki portfel już znajduje się w bazie programu!")});
-    QVERIFY(!root.Jest("dane/portfele/a.PRT"));
-
-    // OK needs a selection.
-    okno.ListBoxPortf()->clearSelection();
-    okno.show();
-    okno.ListBoxPortf()->clear();
-    okno.accept();
-    QVERIFY(okno.isVisible());
 }
 
 void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
@@ -415,10 +374,11 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
 
     const auto wybierz = [](int wiersz, bool dwuklik) {
         return [wiersz, dwuklik](QWidget* w) {
-            auto* lista = test::Dziecko<QListWidget>(w, "ListBoxPortf");
-            lista->setCurrentRow(wiersz);
+            auto* lista = test::Dziecko<QListView>(w, "ListBoxPortf");
+            const QModelIndex i = lista->model()->index(wiersz, 0);
+            lista->setCurrentIndex(i);
             if (dwuklik) {
-                const QPoint p = lista->visualItemRect(lista->item(wiersz)).center();
+                const QPoint p = lista->visualRect(i).center();
                 QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
                 QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
             } else {
@@ -434,7 +394,7 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
     QCOMPARE(pierwsze->Zaladowania, 1);
     QCOMPARE(pierwsze->Baza, &m.Baza());
     QVERIFY(!pierwsze->TekstNaPrzyciskach);
-    QVERIFY(m.Obszar()->subWindowList()[0]->isMaximized());
+    QVERIFY(Obszar(m)->subWindowList()[0]->isMaximized());
     QCOMPARE(pierwsze->Portfel().OperacjeFin.Liczba(), 1);
 
     otworz->trigger();
@@ -446,7 +406,7 @@ void TestPowloka::APortfolioOpenedTwiceKeepsOneWindow() {
 
     // "Zapisz ..." saves the active portfolio window without asking; "Zamknij..." closes it.
     auto* drugie = static_cast<TOknoPortfelaTestowe*>(m.OknaPortfeli()[1]);
-    m.Obszar()->setActiveSubWindow(m.Obszar()->subWindowList(QMdiArea::CreationOrder)[1]);
+    Obszar(m)->setActiveSubWindow(Obszar(m)->subWindowList(QMdiArea::CreationOrder)[1]);
     Akcja(m, QStringLiteral("Zapisz ..."))->trigger();
     QCOMPARE(drugie->Zapisy, 1);
     QCOMPARE(pierwsze->Zapisy, 0);
@@ -488,6 +448,46 @@ void TestPowloka::BackupTimerWritesTheOpenPortfoliosAsHeldInMemory() {
     QVERIFY(s.kom.Bledy[0].numer.startsWith(QStringLiteral("MK001")));
     m.TimerCopy().start();
     QTRY_VERIFY(s.kom.Bledy.size() >= 4);
+}
+
+void TestPowloka::LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    const QString a = ZapiszPortfel(root, "A.prt");
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TMainForm& m = s.m();
+    m.OtworzOkno(a);
+    const auto wlaczone = [&] {
+        return QList<bool>{m.menuBar()->isEnabled(),
+                           test::Dziecko<QToolBar>(&m, "ToolBarGlowny")->isEnabled(),
+                           test::Dziecko<QToolBar>(&m, "ToolBarOkna")->isEnabled(),
+                           test::Dziecko<QMdiArea>(&m, "MdiArea")->isEnabled()};
+    };
+    QCOMPARE(wlaczone(), (QList<bool>{true, true, true, true}));
+
+    // A piece of work that ends when the test lets it.
+    std::promise<void> brama;
+    const std::shared_future<void> otwarta = brama.get_future().share();
+    auto otworz = qScopeGuard([&] { brama.set_value(); });
+    std::optional<TKoniecPracy> koniec;
+    QVERIFY(m.Wykonawca().Uruchom([otwarta](const TPostep&, IKomunikaty&) { otwarta.wait(); },
+                                  [&](const TKoniecPracy& k) { koniec = k; }));
+    QCOMPARE(wlaczone(), (QList<bool>{false, false, false, false}));
+
+    // The backup timer ticks while the work runs, and writes nothing.
+    QSignalSpy tiki(&m.TimerCopy(), &QTimer::timeout);
+    m.TimerCopy().setInterval(1);
+    QTRY_VERIFY(tiki.size() >= 2);
+    QVERIFY(!root.Jest("dane/kopie/A.prt"));
+    // With the timer stopped only the tick held back can write the copy once the work has ended.
+    m.TimerCopy().stop();
+    otworz.dismiss();
+    brama.set_value();
+    QTRY_VERIFY(koniec.has_value());
+    QVERIFY(root.Jest("dane/kopie/A.prt"));
+    QCOMPARE(wlaczone(), (QList<bool>{true, true, true, true}));
+    QVERIFY(s.kom.Cisza());
 }
 
 void TestPowloka::ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData() {
@@ -546,20 +546,21 @@ void TestPowloka::StatusBarShowsDateTimeAndHints() {
     TUruchomiony s(root);
     QVERIFY(s.uruchomiony);
     TMainForm& m = s.m();
-    QCOMPARE(m.PanelDaty()->width(), 230);
-    QCOMPARE(m.PanelCzasu()->width(), 70);
-    QCOMPARE(m.PanelDaty()->text(), TekstDatyPaska(QDate::currentDate()));
+    QLabel* data = Panel(m, "PanelDaty");
+    QLabel* czas = Panel(m, "PanelCzasu");
+    QCOMPARE(data->width(), 230);
+    QCOMPARE(czas->width(), 70);
+    QCOMPARE(data->text(), QStringLiteral("  Data: poniedziałek 5 marca 2001r"));
+    QCOMPARE(czas->text(), QStringLiteral("23:59:59"));
 
-    m.Zegar(QDateTime(QDate(2001, 3, 5), QTime(23, 59, 59)));
-    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: poniedziałek 5 marca 2001r"));
-    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("23:59:59"));
-    m.Zegar(QDateTime(QDate(2001, 3, 6), QTime(0, 0, 1)));
-    QCOMPARE(m.PanelDaty()->text(), QStringLiteral("  Data: wtorek 6 marca 2001r"));
-    QCOMPARE(m.PanelCzasu()->text(), QStringLiteral("00:00:01"));
+    // Past midnight the clock's own tick rewrites the day, without a restart.
+    s.teraz = QDateTime(QDate(2001, 3, 6), QTime(0, 0, 1));
+    QTRY_COMPARE(data->text(), QStringLiteral("  Data: wtorek 6 marca 2001r"));
+    QCOMPARE(czas->text(), QStringLiteral("00:00:01"));
 
     // A hovered button's hint takes the whole bar; an empty one gives the panels back.
     QAction* kalkulator = nullptr;
-    for (QAction* a : m.ToolBarGlowny()->actions()) {
+    for (QAction* a : test::Dziecko<QToolBar>(&m, "ToolBarGlowny")->actions()) {
         if (a->text() == QStringLiteral("Kalkulator")) {
             kalkulator = a;
         }
@@ -568,31 +569,32 @@ void TestPowloka::StatusBarShowsDateTimeAndHints() {
     QCOMPARE(kalkulator->toolTip(), QStringLiteral("Kalkulator..."));
     kalkulator->showStatusText(&m);
     QCOMPARE(m.statusBar()->currentMessage(), QStringLiteral("Uruchamia kalkulator systemu"));
-    QVERIFY(m.PanelDaty()->isHidden());
+    QVERIFY(data->isHidden());
     QStatusTipEvent pusty{QString()};
     QCoreApplication::sendEvent(&m, &pusty);
     QVERIFY(m.statusBar()->currentMessage().isEmpty());
-    QVERIFY(!m.PanelDaty()->isHidden());
+    QVERIFY(!data->isHidden());
 }
 
 void TestPowloka::TheAdvertisingPaneNamesTheBannerOrStaysHidden() {
     TKatalogTestowy bez;
     ZapiszUzytkownika(bez, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
     TUruchomiony s(bez);
-    QVERIFY(s.m().WebBrowser()->isHidden());
+    QVERIFY(test::Dziecko<QTextBrowser>(&s.m(), "WebBrowser")->isHidden());
 
     TKatalogTestowy z;
     ZapiszUzytkownika(z, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
     ZapiszPlik(z.Sciezka("dane/banner.swf"), "FWS animacja");
     TUruchomiony t(z);
-    QVERIFY(t.m().WebBrowser()->isVisible());
-    QCOMPARE(t.m().WebBrowser()->toPlainText(), QStringLiteral("Animacja: banner.swf"));
+    auto* baner = test::Dziecko<QTextBrowser>(&t.m(), "WebBrowser");
+    QVERIFY(baner->isVisible());
+    QCOMPARE(baner->toPlainText(), QStringLiteral("Animacja: banner.swf"));
 }
 
 void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     TKatalogTestowy root;
     TKomunikatyTestowe kom;
-    TMainForm m(root.Root(), &kom, [](int) {});
+    TMainForm m(root.Root(), &kom, test::BezWskaznika);
     {
         // An instance that has ended leaves the place free.
         TJedenEgzemplarz wczesniejszy;
@@ -628,7 +630,11 @@ void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     proces.start(QStringLiteral(MERKAT_GUI), QStringList());
     QVERIFY(proces.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!(m.windowState() & Qt::WindowMinimized), 30000);
-    QTest::qWait(300);
+    // It says why on its error output, then shows the refusal and ends when it is closed: from
+    // here on it does nothing more.
+    QByteArray wyjscie;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (wyjscie += proces.readAllStandardError()).contains(OdmowaDrugiegoEgzemplarza.toUtf8()), 30000);
     QVERIFY(!obcy.Jest("mk.dat"));
     QVERIFY(QDir(obcy.Sciezka("tmp")).entryList(QDir::Files).isEmpty());
     // It now waits on its refusal message.

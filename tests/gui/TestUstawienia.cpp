@@ -6,7 +6,6 @@
 
 #include "core/common/Bajty.h"
 #include "gui/shell/MainForm.h"
-#include "gui/shell/PoleceniaGlowne.h"
 #include "gui/tools/FormInformacjaWWW.h"
 #include "gui/tools/FormUstawienia.h"
 #include "gui/tools/Producent.h"
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -34,10 +34,6 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 
 namespace {
-
-const bool zarejestrowane = RejestrujOknoPortfela([](TMainForm&) -> std::unique_ptr<TOknoPortfela> {
-    return std::make_unique<test::TOknoPortfelaTestowe>();
-});
 
 // Answers every request with one prepared answer and keeps the requests' heads.
 class TSerwerHttp : public QObject {
@@ -100,22 +96,35 @@ struct TGlowne {
         if (!proxy.isEmpty()) {
             test::ZapiszPlik(root.Sciezka("dane/prox.dat"), proxy);
         }
-        m = std::make_unique<TMainForm>(root.Root(), &kom, [](int) {});
+        m = std::make_unique<TMainForm>(root.Root(), &kom, test::BezWskaznika,
+                                        test::ZOknemPortfelaTestowym());
         m->UtworzOkna();
         m->UstawUruchamianie([this](const QString& program, const QString&) { uruchomione << program; });
         m->ZastosujUstawienia();
     }
     TFormUstawienia& Okno() const { return *m->Okno<TFormUstawienia>(); }
+    QToolBar* Pasek() const { return test::Dziecko<QToolBar>(m.get(), "ToolBarGlowny"); }
+    QMdiArea* Obszar() const { return test::Dziecko<QMdiArea>(m.get(), "MdiArea"); }
+    // "Ustawienia programu..." as the menu gives it.
+    void Ustawienia() const { test::Akcja(*m, QStringLiteral("Ustawienia programu..."))->trigger(); }
     QList<QSize> Przyciski() const {
         QList<QSize> r;
-        for (QAction* a : m->ToolBarGlowny()->actions()) {
+        for (QAction* a : Pasek()->actions()) {
             if (a->isVisible()) {
-                r << m->ToolBarGlowny()->widgetForAction(a)->size();
+                r << Pasek()->widgetForAction(a)->size();
             }
         }
         return r;
     }
 };
+
+// A click on the version button: the button is off until the answer has been dealt with.
+bool SprawdzWersje(TFormUstawienia& okno) {
+    okno.Button1->click();
+    const bool wylaczony = !okno.Button1->isEnabled() && okno.Sprawdza();
+    const bool skonczone = QTest::qWaitFor([&] { return !okno.Sprawdza(); }, 60000);
+    return wylaczony && skonczone && okno.Button1->isEnabled();
+}
 
 QVariant Zapisane(const char* nazwa) {
     return QSettings(QStringLiteral("Valdor"), QStringLiteral("MK"))
@@ -143,16 +152,17 @@ private Q_SLOTS:
     void VersionCheckGoesThroughTheProxyOfProxDat();
     void AFailedVersionRequestIsMK001AndChangesNothing_data();
     void AFailedVersionRequestIsMK001AndChangesNothing();
+    void ClosingTheWindowDropsTheVersionRequest();
 };
 
 void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThemOn() {
     TGlowne g;
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QVERIFY(!g.Przyciski().isEmpty());
     for (const QSize& s : g.Przyciski()) {
         QCOMPARE(s, QSize(39, 39));
     }
-    QCOMPARE(g.m->ToolBarGlowny()->width(), 47);
+    QCOMPARE(g.Pasek()->width(), 47);
     QVERIFY(g.m->TimerCopy().isActive());
     QCOMPARE(g.m->TimerCopy().interval(), 180000);
     // The monitor starts with the program by default.
@@ -165,7 +175,7 @@ void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThem
         wypelnione = g.Okno().Kontrolki();
         test::Kliknij(w, "ButtonOK");
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     TUstawienia oczekiwane;
     oczekiwane.TekstNaPrzyciskach = true;
@@ -174,11 +184,11 @@ void TestUstawienia::AnEmptyStoreStartsWithoutCaptionsWhileTheWindowPreFillsThem
 
     QCOMPARE(Zapisane("Tekst na przyciskach").toBool(), true);
     QCOMPARE(Zapisane("Monitor").toInt(), 3);
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     for (const QSize& s : g.Przyciski()) {
         QVERIFY(s.width() > 39 && s.height() > 39);
     }
-    QVERIFY(g.m->ToolBarGlowny()->width() > 47);
+    QVERIFY(g.Pasek()->width() > 47);
     // A portfolio window opened now takes the captions.
     TKomunikatyCiche cisza;
     TPlikPortfela portfel(cisza);
@@ -211,7 +221,7 @@ void TestUstawienia::PeriodAndSwitchSetTheBackupTimer() {
         spin->setValue(minuty);
         test::Klawisz(w, Qt::Key_Return);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QCOMPARE(g.m->TimerCopy().isActive(), kopie);
     QCOMPARE(g.m->TimerCopy().interval(), okres);
@@ -226,7 +236,7 @@ void TestUstawienia::MonitorChoicesWriteAndRemoveTheAutostartEntry() {
             test::Kliknij(w, "ButtonOK");
         });
         g.uruchomione.clear();
-        g.m->Ustawieniaprogramu1Click();
+        g.Ustawienia();
     };
     wybierz("RadioButtonSWS");
     QVERIFY(QFileInfo::exists(PlikAutostartu()));
@@ -248,31 +258,31 @@ void TestUstawienia::ClosingWithoutOKChangesNothing() {
         test::Dziecko<QCheckBox>(w, "CheckBoxAS")->setChecked(false);
         test::Klawisz(w, Qt::Key_Escape);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QVERIFY(QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys().isEmpty());
     QVERIFY(g.m->TimerCopy().isActive());
-    QCOMPARE(g.m->ToolBarGlowny()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(g.Pasek()->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 void TestUstawienia::OpenChildWindowsAreClosedOnlyAfterYes() {
     TGlowne g;
     g.m->DodajOknoPotomne(new QWidget)->show();
-    g.m->Ustawieniaprogramu1Click(); // the recorder answers no: no window
+    g.Ustawienia(); // the recorder answers no: no window
     QCOMPARE(g.kom.Pytania,
              QStringList{QStringLiteral("Program musi zamknąć wszystkie otwarte okna portfeli i "
                                         "kursów!\rCzy zrobić to teraz?")});
-    QCOMPARE(g.m->Obszar()->subWindowList().size(), 1);
+    QCOMPARE(g.Obszar()->subWindowList().size(), 1);
     QVERIFY(g.automat.Pokazane().isEmpty());
 
     g.kom.Odpowiedzi = {mrYes};
-    QPointer<QMdiSubWindow> dziecko = g.m->Obszar()->subWindowList().at(0);
+    QPointer<QMdiSubWindow> dziecko = g.Obszar()->subWindowList().at(0);
     bool otwarteZUstawieniami = true;
     g.automat.Potem([&](QWidget* w) {
         otwarteZUstawieniami = dziecko && dziecko->isVisible();
         test::Klawisz(w, Qt::Key_Escape);
     });
-    g.m->Ustawieniaprogramu1Click();
+    g.Ustawienia();
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QVERIFY(!otwarteZUstawieniami);
     QTRY_VERIFY(!dziecko);
@@ -312,7 +322,7 @@ void TestUstawienia::VersionCheckComparesTheAnswerWithTheLocalText() {
         });
     }
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QVERIFY2(g.automat.Gotowe(), qPrintable(g.automat.Opis()));
     QCOMPARE(g.kom.Pytania, pytanie.isEmpty() ? QStringList() : QStringList{pytanie});
@@ -335,7 +345,7 @@ void TestUstawienia::VersionCheckGoesThroughTheProxyOfProxDat() {
     TGlowne g(RekordProxy("127.0.0.1", proxy.Port()));
     QVERIFY(g.m->Proxy().UzyjHttp);
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QCOMPARE(proxy.Zadania.size(), 1);
     QVERIFY2(proxy.Zadania[0].startsWith("GET http://wersja.merkat.invalid/mk.txt HTTP/1.1\r\n"),
@@ -346,12 +356,19 @@ void TestUstawienia::VersionCheckGoesThroughTheProxyOfProxDat() {
 
 void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing_data() {
     QTest::addColumn<bool>("odpowiada");
-    QTest::newRow("not found") << true;
-    QTest::newRow("nobody listens") << false;
+    QTest::addColumn<int>("portProxy");    // 0: no proxy
+    QTest::addColumn<QString>("poczatek"); // of the error text; %1 the address
+    const QString niePobrano = QStringLiteral("Wystąpił błąd wewnętrzny: Nie można pobrać %1");
+    QTest::newRow("not found") << true << 0 << niePobrano;
+    QTest::newRow("nobody listens") << false << 0 << niePobrano;
+    QTest::newRow("proxy port out of range")
+        << true << 70000 << QStringLiteral("Wystąpił błąd wewnętrzny: Niewłaściwy port serwera proxy: 70000");
 }
 
 void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing() {
     QFETCH(bool, odpowiada);
+    QFETCH(int, portProxy);
+    QFETCH(QString, poczatek);
     auto serwer = std::make_unique<TSerwerHttp>();
     serwer->Odpowiedz = TSerwerHttp::Tekst(404, "brak");
     const QString adres = QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(serwer->Port());
@@ -359,18 +376,38 @@ void TestUstawienia::AFailedVersionRequestIsMK001AndChangesNothing() {
         serwer.reset();
     }
     UstawAdresWersji(adres);
-    TGlowne g;
+    TGlowne g(portProxy ? RekordProxy("127.0.0.1", portProxy) : QByteArray());
     const QStringList przed = QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys();
 
-    g.Okno().Button1->click();
+    QVERIFY(SprawdzWersje(g.Okno()));
 
     QCOMPARE(g.kom.Bledy.size(), size_t(1));
     QCOMPARE(g.kom.Bledy[0].numer, QStringLiteral("MK001\rProsimy o informację: pomoc@merkat.pl"));
-    QVERIFY2(g.kom.Bledy[0].tekst.startsWith(QStringLiteral("Wystąpił błąd wewnętrzny: Nie można pobrać ") +
-                                             adres),
+    QVERIFY2(g.kom.Bledy[0].tekst.startsWith(poczatek.replace(QStringLiteral("%1"), adres)),
              qPrintable(g.kom.Bledy[0].tekst));
     QVERIFY(g.kom.Info.isEmpty() && g.kom.Pytania.isEmpty());
     QCOMPARE(QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).allKeys(), przed);
+}
+
+void TestUstawienia::ClosingTheWindowDropsTheVersionRequest() {
+    TSerwerHttp serwer;
+    serwer.Odpowiedz = TSerwerHttp::Tekst(200, "MK 9.9.9.9");
+    UstawAdresWersji(QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(serwer.Port()));
+    TGlowne g;
+    TFormUstawienia& okno = g.Okno();
+    okno.Button1->click();
+    QVERIFY(okno.Sprawdza());
+
+    okno.reject();
+    QVERIFY(!okno.Sprawdza());
+    QVERIFY(okno.Button1->isEnabled());
+    // Once the request's objects are gone no answer can come any more.
+    QTRY_VERIFY(okno.findChildren<QNetworkAccessManager*>().isEmpty());
+    QVERIFY(g.kom.Cisza());
+
+    // The next check asks again and gets its answer.
+    QVERIFY(SprawdzWersje(okno));
+    QCOMPARE(g.kom.Pytania.size(), 1);
 }
 
 MERKAT_TEST_OKIEN(TestUstawienia)

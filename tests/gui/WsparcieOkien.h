@@ -7,12 +7,16 @@
 #include "support/IzolacjaTestu.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +110,29 @@ template <typename T = QWidget> T* Dziecko(QWidget* okno, const char* nazwa) {
         qWarning("no child %s in %s", nazwa, qPrintable(okno->objectName()));
     }
     return w;
+}
+
+// The start-up gauge of a main window made by a test, which nobody looks at.
+inline void BezWskaznika(int) {}
+
+// The menu item of that caption in any menu of the window, or null.
+inline QAction* Akcja(QMainWindow& m, const QString& tekst) {
+    for (QAction* menu : m.menuBar()->actions()) {
+        if (menu->menu()) {
+            for (QAction* a : menu->menu()->actions()) {
+                if (a->text() == tekst) {
+                    return a;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// What a screen reader reads as the control's name.
+inline QString NazwaDostepna(QObject* kontrolka) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(kontrolka);
+    return i ? i->text(QAccessible::Name) : QString();
 }
 
 // Types into a field as the keyboard would.

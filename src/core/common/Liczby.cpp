@@ -76,7 +76,7 @@ QString Pogrupuj(const std::string& calkowite) {
 }
 
 // Lays significant digits out in the general format.
-QString UlozOgolnie(bool ujemna, std::string cyfry, int wykladnik, int precyzja) {
+QString UlozOgolnie(bool ujemna, std::string cyfry, int wykladnik, int precyzja, char przecinek = ',') {
     while (cyfry.size() > 1 && cyfry.back() == '0') {
         cyfry.pop_back();
     }
@@ -88,15 +88,15 @@ QString UlozOgolnie(bool ujemna, std::string cyfry, int wykladnik, int precyzja)
     if (wykladnik > precyzja || wykladnik < -4) {
         w += cyfry[0];
         if (n > 1) {
-            w += ',' + cyfry.substr(1);
+            w += przecinek + cyfry.substr(1);
         }
         w += 'E' + std::to_string(wykladnik - 1);
     } else if (wykladnik <= 0) {
-        w += "0," + std::string(static_cast<std::size_t>(-wykladnik), '0') + cyfry;
+        w += std::string{'0', przecinek} + std::string(static_cast<std::size_t>(-wykladnik), '0') + cyfry;
     } else if (wykladnik >= n) {
         w += cyfry + std::string(static_cast<std::size_t>(wykladnik - n), '0');
     } else {
-        w += cyfry.substr(0, static_cast<std::size_t>(wykladnik)) + ',' +
+        w += cyfry.substr(0, static_cast<std::size_t>(wykladnik)) + przecinek +
              cyfry.substr(static_cast<std::size_t>(wykladnik));
     }
     return QString::fromLatin1(w.c_str());
@@ -197,7 +197,9 @@ QString LiczbaOgolna(double wartosc, int precyzja) {
     return UlozOgolnie(wartosc < 0, c.cyfry, c.wykladnik, precyzja);
 }
 
-QString LiczbaNajkrotsza(double wartosc) {
+namespace {
+
+QString Najkrotsza(double wartosc, char przecinek) {
     if (!std::isfinite(wartosc) || wartosc == 0.0) {
         return LiczbaOgolna(wartosc);
     }
@@ -208,7 +210,17 @@ QString LiczbaNajkrotsza(double wartosc) {
     const std::size_t e = s.find('e');
     std::string cyfry = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : std::string());
     const int wykladnik = std::stoi(s.substr(e + 1)) + 1;
-    return UlozOgolnie(wartosc < 0, cyfry, wykladnik, 17);
+    return UlozOgolnie(wartosc < 0, cyfry, wykladnik, 17, przecinek);
+}
+
+} // namespace
+
+QString LiczbaNajkrotsza(double wartosc) {
+    return Najkrotsza(wartosc, ',');
+}
+
+QString LiczbaNajkrotszaZKropka(double wartosc) {
+    return Najkrotsza(wartosc, '.');
 }
 
 bool CzytajLiczbe(const QString& tekst, double& wartosc) {

@@ -18,8 +18,11 @@ QString UsunSpacje(const QString& tekst);
 // only when needed; scientific form ("1,5E20", "1E-6") when the value has more whole digits than
 // `precyzja` or is below 0,00001.
 QString LiczbaOgolna(double wartosc, int precyzja = 15);
-// The shortest general-format text that reads back to exactly the same real.
+// The shortest general-format text that reads back to exactly the same real (-0 is written "0").
 QString LiczbaNajkrotsza(double wartosc);
+// The same text with a decimal point: numbers for other programs to read (C notation and JSON),
+// which take the exponent's "E" but not the comma.
+QString LiczbaNajkrotszaZKropka(double wartosc);
 
 // Reads a number written with the decimal comma (optional sign, optional exponent, blanks around
 // it allowed). A point or a grouping space is not part of a number. Returns false on anything else.

@@ -1,6 +1,7 @@
 #include "gui/common/Dialogi.h"
 
 #include "core/common/Komunikaty.h"
+#include "gui/shell/Rejestracje.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -158,5 +159,14 @@ TYesNoCancelBottomDlg::TYesNoCancelBottomDlg(QWidget* rodzic)
     DodajPrzycisk(QStringLiteral("&Anuluj"), mrCancel, "ButtonAnuluj");
     UstawWynikZamkniecia(mrCancel);
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TYesNoBottomDlg>(9) &&
+                            RejestrujOknoProgramu<TYesNoCancelBottomDlg>(10) &&
+                            RejestrujOknoProgramu<TOkDlg>(28) && RejestrujOknoProgramu<TErrorDlg>(29);
+
+} // namespace
 
 } // namespace merkat::gui

@@ -1,6 +1,6 @@
 #include "gui/common/FormCzekaj.h"
 
-#include <QApplication>
+#include "gui/shell/Rejestracje.h"
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -47,8 +47,13 @@ void TOknoCzekania::Pokaz(const QString& tekst) {
     }
     show();
     raise();
-    // Long work runs on this thread: the window paints now or not before the work is over.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormBaza>(8) && RejestrujOknoProgramu<TFormCzekaj>(22);
+
+} // namespace
 
 } // namespace merkat::gui

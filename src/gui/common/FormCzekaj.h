@@ -8,11 +8,12 @@ namespace merkat::gui {
 
 // A borderless window with a short text and a running clip, shown during long work. The clip
 // (dane/zegar.avi of the installation) is drawn as a running bar: nothing here plays video files.
+// The work itself runs through the runner (TWykonawca), so the event loop paints the window.
 class TOknoCzekania : public QWidget {
     Q_OBJECT
 public:
     QLabel* Etykieta() const { return etykieta_; }
-    // Shows the window centred over its parent (or the screen) and lets it paint.
+    // Shows the window centred over its parent (or the screen).
     void Pokaz(const QString& tekst);
     void Ukryj() { hide(); }
 

@@ -1,5 +1,8 @@
 #include "gui/common/FormNazwa.h"
 
+#include "gui/common/Etykiety.h"
+#include "gui/shell/Rejestracje.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +16,7 @@ TFormNazwa::TFormNazwa(QWidget* rodzic) : QDialog(rodzic) {
     auto* etykieta = new QLabel(QStringLiteral("Nazwa już istnieje, podaj nową:"), this);
     editStr_ = new QLineEdit(this);
     editStr_->setObjectName(QStringLiteral("EditStr"));
-    etykieta->setBuddy(editStr_);
+    Opisz(etykieta, editStr_);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
     ok->setDefault(true);
@@ -36,5 +39,12 @@ QString TFormNazwa::Zapytaj(const QString& nazwa) {
     exec();
     return editStr_->text();
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormNazwa>(6);
+
+} // namespace
 
 } // namespace merkat::gui

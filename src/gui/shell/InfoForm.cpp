@@ -1,6 +1,7 @@
 #include "gui/shell/InfoForm.h"
 
 #include "core/common/NumeryBledow.h"
+#include "gui/shell/Rejestracje.h"
 #include "gui/tools/Producent.h"
 
 #include <QLabel>
@@ -51,5 +52,12 @@ TInfoForm::TInfoForm(QWidget* rodzic) : QDialog(rodzic) {
     uklad->addSpacing(6);
     uklad->addWidget(ok, 0, Qt::AlignCenter);
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TInfoForm>(3);
+
+} // namespace
 
 } // namespace merkat::gui

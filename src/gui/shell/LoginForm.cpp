@@ -2,6 +2,8 @@
 
 #include "core/shell/Logowanie.h"
 #include "gui/common/Dialogi.h"
+#include "gui/common/Etykiety.h"
+#include "gui/shell/Rejestracje.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -57,9 +59,9 @@ TLoginForm::TLoginForm(QWidget* rodzic)
     checkBoxP_ = new QCheckBox(QStringLiteral("Nie pytaj o hasło..."), ramka);
     checkBoxP_->setObjectName(QStringLiteral("CheckBoxP"));
     auto* etykietaU = new QLabel(QStringLiteral("Użytkownik:"), ramka);
-    etykietaU->setBuddy(editUzytkownik_);
+    Opisz(etykietaU, editUzytkownik_);
     auto* etykietaH = new QLabel(QStringLiteral("Hasło:"), ramka);
-    etykietaH->setBuddy(editPassword_);
+    Opisz(etykietaH, editPassword_);
 
     QPushButton* ok = Przycisk(QStringLiteral("OK"), "ButtonOK", ramka);
     QPushButton* anuluj = Przycisk(QStringLiteral("Anuluj"), "ButtonAnuluj", ramka);
@@ -129,9 +131,9 @@ TPasswordDlgWer::TPasswordDlgWer(QWidget* rodzic) : QDialog(rodzic) {
     passwordB_->setObjectName(QStringLiteral("PasswordB"));
     passwordB_->setEchoMode(QLineEdit::Password);
     auto* etykietaA = new QLabel(QStringLiteral("Hasło:"), this);
-    etykietaA->setBuddy(passwordA_);
+    Opisz(etykietaA, passwordA_);
     auto* etykietaB = new QLabel(QStringLiteral("Powtórz hasło:"), this);
-    etykietaB->setBuddy(passwordB_);
+    Opisz(etykietaB, passwordB_);
 
     QPushButton* ok = Przycisk(QStringLiteral("OK"), "ButtonOK", this);
     QPushButton* anuluj = Przycisk(QStringLiteral("Anuluj"), "ButtonAnuluj", this);
@@ -191,5 +193,13 @@ bool ZalogujWOknach(TLogowanie& logowanie, TLoginForm& okno, TPasswordDlgWer& we
     okno.EditPassword()->clear();
     return zalogowano;
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane =
+    RejestrujOknoProgramu<TLoginForm>(2) && RejestrujOknoProgramu<TPasswordDlgWer>(12);
+
+} // namespace
 
 } // namespace merkat::gui

@@ -6,10 +6,8 @@
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/LoginForm.h"
 #include "gui/shell/OknoPortfela.h"
-#include "gui/shell/PoleceniaGlowne.h"
 #include "gui/tools/FormUstawienia.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -30,35 +29,44 @@ namespace {
 const QString KluczPolozenia = QStringLiteral("Ustawienia/Polozenie_GlOkna");
 const QString TekstLadowaniaBazy = QStringLiteral("Czekaj.. Trwa ładowanie bazy...");
 
-// The hourglass for as long as the object lives.
-class TKlepsydra {
-public:
-    TKlepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKlepsydra() { QApplication::restoreOverrideCursor(); }
-    TKlepsydra(const TKlepsydra&) = delete;
-    TKlepsydra& operator=(const TKlepsydra&) = delete;
-};
-
 } // namespace
 
-TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik)
-    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this) {
+TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik,
+                     TOpcjeGlownegoOkna opcje)
+    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this),
+      rejestr_(opcje.Rejestr ? std::move(*opcje.Rejestr) : Rejestr()),
+      uklad_(opcje.Uklad ? std::move(*opcje.Uklad) : UkladProgramu()),
+      zegar_(opcje.Zegar ? std::move(opcje.Zegar) : TZegar(&QDateTime::currentDateTime)),
+      ustawienia_(QStringLiteral("Valdor"), QStringLiteral("MK")),
+      wykonawca_(std::make_unique<TWykonawca>(Komunikaty())) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Merkat - MK"));
     UtworzWidok();
-    Zegar(QDateTime::currentDateTime());
+    Zegar();
     if (auto* aplikacja = qobject_cast<TAplikacja*>(QCoreApplication::instance())) {
         aplikacja->UstawKomunikaty(&Komunikaty());
     }
     dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik);
 
-    connect(&timerGodzina_, &QTimer::timeout, this, [this] { Zegar(QDateTime::currentDateTime()); });
+    connect(&timerGodzina_, &QTimer::timeout, this, &TMainForm::Zegar);
     timerGodzina_.start(1000);
     connect(&timerCopy_, &QTimer::timeout, this, &TMainForm::TimerCopyTimer);
     timerCopy_.setInterval(3 * 60000);
+    connect(wykonawca_.get(), &TWykonawca::Rozpoczeto, this, &TMainForm::PracaZmieniona);
+    connect(wykonawca_.get(), &TWykonawca::Zakonczono, this, &TMainForm::PracaZmieniona);
+
+    // A registration that found no place would otherwise just be missing from the window.
+    const QStringList bledy = SprawdzRejestracje(rejestr_, uklad_);
+    if (!bledy.isEmpty()) {
+        PokazBladWewnetrzny(Komunikaty(),
+                            QStringLiteral("rejestracje nie pasują do układu okna głównego:\r") +
+                                bledy.join(QLatin1Char('\r')));
+    }
 }
 
 TMainForm::~TMainForm() {
+    // Work still running uses the database and the dialogs: it stops before they go.
+    wykonawca_.reset();
     // Child windows hold the quote database, a member that goes before the base class would
     // delete them.
     const QList<QMdiSubWindow*> dzieci = mdiArea_->subWindowList();
@@ -82,6 +90,7 @@ void TMainForm::UtworzWidok() {
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     webBrowser_ = new QTextBrowser(this);
     webBrowser_->setObjectName(QStringLiteral("WebBrowser"));
+    webBrowser_->setAccessibleName(QStringLiteral("Reklama"));
     webBrowser_->setFixedHeight(64);
     webBrowser_->setOpenExternalLinks(true);
     webBrowser_->hide();
@@ -117,17 +126,24 @@ void TMainForm::UtworzWidok() {
     toolBarGlowny_->setMovable(false);
     toolBarGlowny_->setIconSize(QSize(24, 24));
     addToolBar(Qt::LeftToolBarArea, toolBarGlowny_);
+    toolBarOkna_ = new QToolBar(QStringLiteral("Pasek okien"), this);
+    toolBarOkna_->setObjectName(QStringLiteral("ToolBarOkna"));
+    toolBarOkna_->setMovable(false);
+    toolBarOkna_->setIconSize(QSize(16, 16));
+    toolBarOkna_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, toolBarOkna_);
     UtworzPolecenia();
-    UtworzPasekOkien();
     UstawTekstNaPrzyciskach(false);
 
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::UstawMenuOkna);
-    UstawMenuOkna();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::UstawDostepnoscPolecen);
+    UstawDostepnoscPolecen();
 }
 
 void TMainForm::UtworzOkna() {
-    for (const TUtworzOkno& utworz : OknaDoUtworzenia()) {
-        okna_.push_back(utworz(*this));
+    for (const TRejestracjaOkna* o : OknaWKolejnosci(rejestr_, uklad_)) {
+        if (std::unique_ptr<QWidget> okno = o->Utworz(*this)) {
+            okna_.push_back(std::move(okno));
+        }
     }
     komunikatyOkien_.Przypnij(Okno<TErrorDlg>(), Okno<TOkDlg>(), Okno<TYesNoBottomDlg>(),
                               Okno<TYesNoCancelBottomDlg>());
@@ -136,6 +152,15 @@ void TMainForm::UtworzOkna() {
 QString TMainForm::Uzytkownik() const {
     const TLoginForm* login = Okno<TLoginForm>();
     return login ? login->EditUzytkownik()->text() : QString();
+}
+
+QWidget* TMainForm::OknoKlasy(const QMetaObject& klasa) const {
+    for (const auto& o : okna_) {
+        if (o->metaObject() == &klasa) {
+            return o.get();
+        }
+    }
+    return nullptr;
 }
 
 QColor TMainForm::KolorPanelu() const {
@@ -150,9 +175,29 @@ QMdiSubWindow* TMainForm::DodajOknoPotomne(QWidget* okno) {
     okno->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* podokno = mdiArea_->addSubWindow(okno);
     // The last window's close leaves no active one; the commands follow once it is gone.
-    connect(podokno, &QObject::destroyed, this, &TMainForm::UstawMenuOkna, Qt::QueuedConnection);
-    UstawMenuOkna();
+    connect(podokno, &QObject::destroyed, this, &TMainForm::UstawDostepnoscPolecen, Qt::QueuedConnection);
+    UstawDostepnoscPolecen();
     return podokno;
+}
+
+QList<QMdiSubWindow*> TMainForm::OknaPotomne() const {
+    return mdiArea_->subWindowList(QMdiArea::CreationOrder);
+}
+
+QMdiSubWindow* TMainForm::AktywneOkno() const {
+    return mdiArea_->currentSubWindow();
+}
+
+void TMainForm::UaktywnijSasiednieOkno(bool nastepne) {
+    if (nastepne) {
+        mdiArea_->activateNextSubWindow();
+    } else {
+        mdiArea_->activatePreviousSubWindow();
+    }
+}
+
+void TMainForm::UlozOknaKaskadowo() {
+    mdiArea_->cascadeSubWindows();
 }
 
 std::vector<TOknoPortfela*> TMainForm::OknaPortfeli() const {
@@ -178,10 +223,10 @@ void TMainForm::OtworzOkno(const QString& sciezka) {
             return;
         }
     }
-    if (!OknoPortfela()) {
+    if (rejestr_.OknaPortfela.empty() || !rejestr_.OknaPortfela.front().Utworz) {
         return;
     }
-    std::unique_ptr<TOknoPortfela> nowe = OknoPortfela()(*this);
+    std::unique_ptr<TOknoPortfela> nowe = rejestr_.OknaPortfela.front().Utworz(*this);
     TOknoPortfela* okno = nowe.get();
     QMdiSubWindow* podokno = DodajOknoPotomne(nowe.release());
     okno->UstawTekstNaPrzyciskach(tekstNaPrzyciskach_);
@@ -200,22 +245,51 @@ bool TMainForm::ZamknijWszystkieOkna() {
     return wszystkie;
 }
 
-bool TMainForm::PrzeladujBaze() {
-    TKlepsydra klepsydra;
-    panelStanu_->setText(TekstLadowaniaBazy);
-    TFormCzekaj* czekaj = Okno<TFormCzekaj>();
-    if (czekaj) {
+void TMainForm::PrzeladujBaze(std::function<void(bool udane)> potem) {
+    auto udane = std::make_shared<bool>(false);
+    TWidokPracy widok;
+    widok.Opis = panelStanu_;
+    widok.Tekst = TekstLadowaniaBazy;
+    widok.Klepsydra = true;
+    const bool ruszyla = wykonawca_->Uruchom(
+        [this, udane](const TPostep& postep, IKomunikaty& komunikaty) {
+            *udane = merkat::PrzeladujBaze(baza_, katalog_, komunikaty, postep);
+        },
+        [this, udane, potem](const TKoniecPracy& koniec) {
+            if (TFormCzekaj* czekaj = Okno<TFormCzekaj>()) {
+                czekaj->Ukryj();
+            }
+            const bool bezWyjatku = ObsluzBledy(Komunikaty(), [&] {
+                if (koniec.Wyjatek) {
+                    std::rethrow_exception(koniec.Wyjatek);
+                }
+            });
+            if (potem) {
+                potem(*udane && bezWyjatku);
+            }
+        },
+        widok);
+    if (!ruszyla) {
+        if (potem) {
+            potem(false);
+        }
+        return;
+    }
+    if (TFormCzekaj* czekaj = Okno<TFormCzekaj>()) {
         czekaj->Pokaz(QStringLiteral("Ładowanie bazy kursów..."));
     }
-    const bool udane = merkat::PrzeladujBaze(baza_, katalog_, Komunikaty(), [](qint64, qint64) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
-    });
-    if (czekaj) {
-        czekaj->Ukryj();
+}
+
+// Nothing that reaches the data may run beside the work: the commands, the child windows.
+void TMainForm::PracaZmieniona() {
+    const bool wolny = !wykonawca_->Pracuje();
+    menuBar()->setEnabled(wolny);
+    toolBarGlowny_->setEnabled(wolny);
+    toolBarOkna_->setEnabled(wolny);
+    mdiArea_->setEnabled(wolny);
+    if (wolny && kopiaZalegla_) {
+        TimerCopyTimer();
     }
-    panelStanu_->clear();
-    return udane;
 }
 
 void TMainForm::ZastosujUstawienia() {
@@ -251,11 +325,11 @@ void TMainForm::UstawTekstNaPrzyciskach(bool tekst) {
     }
     toolBarGlowny_->setFixedWidth(tekst ? przycisk.width() + 8
                                         : TStanPoUstawieniach::SzerokoscPaskaBezTekstu);
+    UstawNazwyPrzyciskow();
 }
 
 void TMainForm::PrzywrocPolozenie() {
-    const QByteArray polozenie =
-        QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).value(KluczPolozenia).toByteArray();
+    const QByteArray polozenie = ustawienia_.value(KluczPolozenia).toByteArray();
     if (polozenie.isEmpty() || !restoreGeometry(polozenie)) {
         resize(1000, 700);
     }
@@ -278,7 +352,8 @@ void TMainForm::Przywolaj() {
     activateWindow();
 }
 
-void TMainForm::Zegar(const QDateTime& teraz) {
+void TMainForm::Zegar() {
+    const QDateTime teraz = zegar_();
     panelCzasu_->setText(teraz.time().toString(QStringLiteral("HH:mm:ss")));
     if (teraz.date() != dzien_) {
         dzien_ = teraz.date();
@@ -287,6 +362,11 @@ void TMainForm::Zegar(const QDateTime& teraz) {
 }
 
 void TMainForm::TimerCopyTimer() {
+    if (wykonawca_->Pracuje()) {
+        kopiaZalegla_ = true;
+        return;
+    }
+    kopiaZalegla_ = false;
     // One portfolio that cannot be written does not keep the others from their copies.
     for (TOknoPortfela* okno : OknaPortfeli()) {
         ObsluzBledy(Komunikaty(), [&] { ZapiszKopieZapasowa(okno->Portfel(), okno->Sciezka(), katalog_); });
@@ -315,7 +395,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
         }
     }
     OproznijTmp(katalog_);
-    QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).setValue(KluczPolozenia, saveGeometry());
+    ustawienia_.setValue(KluczPolozenia, saveGeometry());
     e->accept();
     Q_EMIT Zamknieto();
 }

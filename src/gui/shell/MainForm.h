@@ -5,12 +5,20 @@
 #include "core/shell/Proxy.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/common/KomunikatyOkien.h"
+#include "gui/common/Wykonawca.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/shell/SrodowiskoOkien.h"
+#include "gui/shell/UkladProgramu.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -23,64 +31,82 @@ class QToolBar;
 
 namespace merkat::gui {
 
-class TOknoPortfela;
-struct TPolecenieGlowne;
+// The time the status bar shows and the clock's ticks read.
+using TZegar = std::function<QDateTime()>;
+
+// What a run may take in place of the program's own; a test sets what it needs.
+struct TOpcjeGlownegoOkna {
+    // The windows, commands and portfolio window to plug in; empty: what the program's files
+    // registered (Rejestr()).
+    std::optional<TRejestr> Rejestr;
+    // The places they go to; empty: the designed ones (UkladProgramu()).
+    std::optional<TUklad> Uklad;
+    // Empty: the system clock.
+    TZegar Zegar;
+};
 
 // The main window: a multiple-document frame with the menus, the main tool bar (left) and the
 // window tool bar (top), the status bar, and the advertising pane. It owns the quote database for
-// the whole run, the windows made once at start-up, the clock and the backup timer.
-class TMainForm final : public QMainWindow {
+// the whole run, the windows made once at start-up, the clock and the backup timer. Windows and
+// commands see it only as their ISrodowiskoOkien.
+class TMainForm final : public QMainWindow, public ISrodowiskoOkien {
     Q_OBJECT
 public:
     // The creation's data steps, with the start-up gauge `wskaznik`. Messages go to `komunikaty`,
-    // or to the shared dialogs when it is null.
-    TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik);
+    // or to the shared dialogs when it is null. The menus and tool bars come from the
+    // registrations; those that do not fit their places are reported as an internal error.
+    TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik,
+              TOpcjeGlownegoOkna opcje = {});
     // The other windows go first, in reverse creation order; last the data files are packed.
     ~TMainForm() override;
 
-    // The windows made once, in the start-up order, and their lookup by class.
+    // The windows made once, in the order of their slots.
     void UtworzOkna();
-    template <typename T> T* Okno() const {
-        for (const auto& o : okna_) {
-            if (o->metaObject() == &T::staticMetaObject) {
-                return static_cast<T*>(o.get());
-            }
-        }
-        return nullptr;
-    }
 
-    const QString& KatalogProgramu() const { return katalog_; }
-    TListKursow& Baza() { return baza_; }
-    IKomunikaty& Komunikaty() { return komunikaty_ ? *komunikaty_ : komunikatyOkien_; }
-    const TRekordProxy& Proxy() const { return dane_.Proxy; }
-    QStringList& Banery() { return dane_.Banery; }
-    bool PierwszeUruchomienie() const { return dane_.PierwszeUruchomienie; }
+    QString KatalogProgramu() const override { return katalog_; }
+    TListKursow& Baza() override { return baza_; }
+    IKomunikaty& Komunikaty() override { return komunikaty_ ? *komunikaty_ : komunikatyOkien_; }
+    const TRekordProxy& Proxy() const override { return dane_.Proxy; }
+    QStringList& Banery() override { return dane_.Banery; }
+    QSettings& MagazynUstawien() override { return ustawienia_; }
     // The user's name as the login window holds it.
-    QString Uzytkownik() const;
-    // The colours child windows take: button face for panels, window for edit fields.
-    QColor KolorPanelu() const;
-    QColor KolorEdycji() const;
+    QString Uzytkownik() const override;
+    QColor KolorPanelu() const override;
+    QColor KolorEdycji() const override;
+    bool TekstNaPrzyciskach() const override { return tekstNaPrzyciskach_; }
+    QWidget* RodzicDialogow() override { return this; }
+    QWidget* OknoKlasy(const QMetaObject& klasa) const override;
 
-    // Child windows.
-    QMdiArea* Obszar() const { return mdiArea_; }
-    QMdiSubWindow* DodajOknoPotomne(QWidget* okno);
-    std::vector<TOknoPortfela*> OknaPortfeli() const;
-    TOknoPortfela* AktywnyPortfel() const;
-    // Opens a portfolio file, or brings forward the window that already shows exactly that path.
-    void OtworzOkno(const QString& sciezka);
-    // Closes every child window, last first; false when one refused. The commands that need the
-    // data files for themselves (settings, update import, archive) ask first, then call this.
-    bool ZamknijWszystkieOkna();
+    QMdiSubWindow* DodajOknoPotomne(QWidget* okno) override;
+    QList<QMdiSubWindow*> OknaPotomne() const override;
+    QMdiSubWindow* AktywneOkno() const override;
+    void UaktywnijSasiednieOkno(bool nastepne) override;
+    void UlozOknaKaskadowo() override;
+    bool ZamknijWszystkieOkna() override;
+    std::vector<TOknoPortfela*> OknaPortfeli() const override;
+    TOknoPortfela* AktywnyPortfel() const override;
+    void OtworzOkno(const QString& sciezka) override;
 
-    // The quote database: loaded at creation (A203), reloaded after bulk changes (D203).
-    bool PrzeladujBaze();
+    // The quote database: loaded at creation (A203), reloaded after bulk changes (D203). The
+    // reload runs through the runner with the wait window up; `potem` gets whether it succeeded
+    // (false at once when other work is running).
+    void PrzeladujBaze(std::function<void(bool udane)> potem = {}) override;
+
+    // The long work of the main window and its windows. While it runs the commands are off, the
+    // child windows cannot be used and the backup waits.
+    TWykonawca& Wykonawca() override { return *wykonawca_; }
 
     // The settings read (with the defaults of applying), shown in the settings window and applied:
     // the monitor, the backup timer, the tool bar captions.
-    void ZastosujUstawienia();
+    void ZastosujUstawienia() override;
+    void UruchomProgram(const QString& program, const QString& katalog) override {
+        uruchom_(program, katalog);
+    }
+    void ZamknijProgram() override { close(); }
+
+    bool PierwszeUruchomienie() const { return dane_.PierwszeUruchomienie; }
     void UstawTekstNaPrzyciskach(bool tekst);
-    bool TekstNaPrzyciskach() const { return tekstNaPrzyciskach_; }
-    // How the monitor is started (the tests record it).
+    // How programs are started (the tests record it).
     void UstawUruchamianie(TUruchomProgram uruchom) { uruchom_ = std::move(uruchom); }
 
     // Position and size as the last run left them ("Polozenie_GlOkna", saved at close).
@@ -91,29 +117,11 @@ public:
     void Przywolaj();
 
     // One tick of the clock: the time; the date when the day changed.
-    void Zegar(const QDateTime& teraz);
-    // One tick of the backup: every open portfolio, as held in memory, to dane/kopie/.
+    void Zegar();
+    // One tick of the backup: every open portfolio, as held in memory, to dane/kopie/. A tick
+    // while long work runs is made when the work has ended.
     void TimerCopyTimer();
 
-    // Commands.
-    void Otworz1Click();
-    void Zamknij1Click();
-    void Zapisz1Click();
-    void Ustawieniaprogramu1Click();
-    void Opodatkowania1Click();
-    void ToolButtonWWWClick();
-    void ToolButtonKalkulatorClick();
-    void Uruchommonitor1Click();
-    void Pomoc1Click();
-    void Oprogramie1Click();
-
-    QLabel* PanelDaty() const { return panelDaty_; }
-    QLabel* PanelCzasu() const { return panelCzasu_; }
-    QLabel* PanelStanu() const { return panelStanu_; }
-    QToolBar* ToolBarGlowny() const { return toolBarGlowny_; }
-    QToolBar* ToolBarOkna() const { return toolBarOkna_; }
-    QMenu* MenuOkna() const { return menuOkna_; }
-    QTextBrowser* WebBrowser() const { return webBrowser_; }
     QTimer& TimerCopy() { return timerCopy_; }
     QTimer& TimerGodzina() { return timerGodzina_; }
     bool Zamykanie() const { return zamykanie_; }
@@ -127,24 +135,39 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // A menu item's or a tool button's action with its command; a button knows its bar.
+    struct TAkcjaPolecenia {
+        QAction* Akcja = nullptr;
+        const TPolecenieGlowne* Polecenie = nullptr;
+        std::optional<TPasek> Pasek;
+        bool TylkoIkona = false; // shown without its caption whatever the bar's setting
+    };
+
     void UtworzWidok();
     void UtworzPolecenia();
-    void UtworzMenuOkna();
-    void UtworzPasekOkien();
+    void UtworzPrzyciski(QToolBar* pasek, TPasek rodzaj, const std::vector<TPrzyciskPokazany>& przyciski);
     QAction* AkcjaPolecenia(const TPolecenieGlowne& p, const QString& tekst);
-    void UstawMenuOkna();
+    void UstawDostepnoscPolecen();
     void WypelnijMenuOkna();
+    void PracaZmieniona();
+    void UstawNazwyPrzyciskow();
 
     QString katalog_;
     IKomunikaty* komunikaty_;
     TKomunikatyOkien komunikatyOkien_;
+    TRejestr rejestr_;
+    TUklad uklad_;
+    TZegar zegar_;
+    QSettings ustawienia_;
     TListKursow baza_;
     TDaneStartu dane_;
     std::vector<std::unique_ptr<QWidget>> okna_;
     TUruchomProgram uruchom_ = UruchomWTle;
     bool tekstNaPrzyciskach_ = false;
     bool zamykanie_ = false;
+    bool kopiaZalegla_ = false;
     QDate dzien_;
+    std::unique_ptr<TWykonawca> wykonawca_;
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* panelDaty_ = nullptr;
@@ -153,7 +176,8 @@ private:
     QToolBar* toolBarGlowny_ = nullptr;
     QToolBar* toolBarOkna_ = nullptr;
     QMenu* menuOkna_ = nullptr;
-    std::vector<QAction*> akcjeOkien_; // the three commands of "O&kna"
+    std::vector<TAkcjaPolecenia> akcje_;
+    std::vector<QAction*> listaOkien_; // the child windows listed in "O&kna"
     QTextBrowser* webBrowser_ = nullptr;
     QTimer timerGodzina_;
     QTimer timerCopy_;

@@ -13,8 +13,8 @@
 
 namespace merkat::gui {
 
-TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty)
-    : katalog_(katalogProgramu), komunikaty_(komunikaty) {}
+TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty, TOpcjeGlownegoOkna opcje)
+    : katalog_(katalogProgramu), komunikaty_(komunikaty), opcje_(std::move(opcje)) {}
 
 TProgram::~TProgram() {
     // Reverse creation order: the main window takes the windows made after it with it and packs
@@ -27,14 +27,14 @@ bool TProgram::Uruchom() {
     logo_ = std::make_unique<TLogo>();
     logo_->show();
     logo_->UstawWskaznik(0);
-    mainForm_ =
-        std::make_unique<TMainForm>(katalog_, komunikaty_, [this](int p) { logo_->UstawWskaznik(p); });
+    mainForm_ = std::make_unique<TMainForm>(
+        katalog_, komunikaty_, [this](int p) { logo_->UstawWskaznik(p); }, std::move(opcje_));
     mainForm_->UtworzOkna();
 
     logo_->UstawWskaznik(90);
     logo_->UstawWskaznik(94);
     logo_->UstawWskaznik(95);
-    mainForm_->Zegar(QDateTime::currentDateTime());
+    mainForm_->Zegar();
 
     bool zalogowano = false;
     TLoginForm* okno = mainForm_->Okno<TLoginForm>();
@@ -63,29 +63,29 @@ bool TProgram::Uruchom() {
 }
 
 void TProgram::PokazMainForm() {
-    TMainForm& m = *mainForm_;
-    m.PrzywrocPolozenie();
-    const QScreen* ekran = m.screen();
+    TMainForm* m = mainForm_.get();
+    m->PrzywrocPolozenie();
+    const QScreen* ekran = m->screen();
     const bool waski = ekran && ekran->geometry().width() < 900;
-    if (m.PierwszeUruchomienie() || waski) {
-        m.showMaximized();
+    if (m->PierwszeUruchomienie() || waski) {
+        m->showMaximized();
     } else {
-        m.show();
+        m->show();
     }
 
-    if (TFormBaza* baza = m.Okno<TFormBaza>()) {
+    if (TFormBaza* baza = m->Okno<TFormBaza>()) {
         try {
             baza->Pokaz(QString());
             baza->Ukryj();
         } catch (const std::exception&) {
-            m.Komunikaty().PokazBlad(Blad::StanBazy.Tekst(), Blad::StanBazy.Numer());
+            m->Komunikaty().PokazBlad(Blad::StanBazy.Tekst(), Blad::StanBazy.Numer());
         }
     }
     if (waski) {
-        m.showMaximized();
+        m->showMaximized();
     }
-    m.PokazBaner();
-    m.ZastosujUstawienia();
+    m->PokazBaner();
+    m->ZastosujUstawienia();
 }
 
 } // namespace merkat::gui

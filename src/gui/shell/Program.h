@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/MainForm.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,14 +13,14 @@ class IKomunikaty;
 namespace merkat::gui {
 
 class TLogo;
-class TMainForm;
 
 // One run of the program after the single-instance guard: the start-up in its order, and at the
 // end the windows destroyed in reverse order with the data files packed last.
 class TProgram {
 public:
-    // `komunikaty` null: messages go to the shared dialogs.
-    explicit TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty = nullptr);
+    // `komunikaty` null: messages go to the shared dialogs. `opcje` go to the main window.
+    explicit TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty = nullptr,
+                      TOpcjeGlownegoOkna opcje = {});
     ~TProgram();
 
     // The start-up window, the main window's creation with the data steps, the windows made once,
@@ -34,6 +36,7 @@ private:
 
     QString katalog_;
     IKomunikaty* komunikaty_;
+    TOpcjeGlownegoOkna opcje_;
     std::unique_ptr<TLogo> logo_;
     std::unique_ptr<TMainForm> mainForm_;
 };

@@ -1,32 +1,39 @@
 #include "gui/shell/WybPortfForm.h"
 
 #include "core/common/Komunikaty.h"
-#include "core/common/Pliki.h"
 #include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace merkat::gui {
 
-TWybPortfForm::TWybPortfForm(QWidget* rodzic, IKomunikaty& komunikaty, const QString& katalogProgramu)
-    : QDialog(rodzic), komunikaty_(komunikaty), katalogProgramu_(katalogProgramu) {
+TWybPortfForm::TWybPortfForm(ISrodowiskoOkien& srodowisko)
+    : QDialog(srodowisko.RodzicDialogow()), srodowisko_(srodowisko),
+      wybor_(srodowisko.KatalogProgramu(), srodowisko.Komunikaty()) {
+    setObjectName(QStringLiteral("WybPortfForm"));
     setWindowTitle(QStringLiteral("Wybierz portfel:"));
-    listBoxPortf_ = new QListWidget(this);
+    nazwy_ = new QStringListModel(this);
+    listBoxPortf_ = new QListView(this);
     listBoxPortf_->setObjectName(QStringLiteral("ListBoxPortf"));
+    listBoxPortf_->setAccessibleName(QStringLiteral("Portfele"));
+    listBoxPortf_->setModel(nazwy_);
+    listBoxPortf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listBoxPortf_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBoxPortf_->setMinimumSize(220, 200);
-    connect(listBoxPortf_, &QListWidget::itemDoubleClicked, this, &TWybPortfForm::accept);
+    connect(listBoxPortf_, &QAbstractItemView::doubleClicked, this, &TWybPortfForm::accept);
 
     const auto przycisk = [this](const QString& tekst, const char* nazwa) {
         auto* b = new QPushButton(tekst, this);
         b->setObjectName(QString::fromLatin1(nazwa));
+        b->setAccessibleName(tekst);
         return b;
     };
     QPushButton* ok = przycisk(QStringLiteral("OK"), "ButtonOK");
@@ -59,43 +66,30 @@ TWybPortfForm::TWybPortfForm(QWidget* rodzic, IKomunikaty& komunikaty, const QSt
     };
 }
 
-QString TWybPortfForm::KatalogPortfeli() const {
-    return QDir(katalogProgramu_).filePath(QStringLiteral("dane/portfele"));
+void TWybPortfForm::PokazListe(int zaznacz) {
+    nazwy_->setStringList(wybor_.Nazwy());
+    if (wybor_.Liczba() > 0) {
+        listBoxPortf_->setCurrentIndex(nazwy_->index(std::clamp(zaznacz, 0, wybor_.Liczba() - 1)));
+    }
 }
 
 void TWybPortfForm::Wypelnij(const QString& zaznacz) {
-    QStringList nazwy;
-    const QFileInfoList pliki = QDir(KatalogPortfeli()).entryInfoList(QDir::Files);
-    for (const QFileInfo& p : pliki) {
-        if (p.suffix().compare(QLatin1String("prt"), Qt::CaseInsensitive) == 0) {
-            nazwy << p.completeBaseName();
-        }
-    }
-    std::sort(nazwy.begin(), nazwy.end(), [](const QString& a, const QString& b) {
-        const int w = a.compare(b, Qt::CaseInsensitive);
-        return w != 0 ? w < 0 : a < b;
-    });
-    listBoxPortf_->clear();
-    listBoxPortf_->addItems(nazwy);
-    const qsizetype i = nazwy.indexOf(zaznacz);
-    if (!nazwy.isEmpty()) {
-        listBoxPortf_->setCurrentRow(static_cast<int>(std::max<qsizetype>(i, 0)));
-    }
+    wybor_.Wypelnij();
+    PokazListe(wybor_.Wiersz(zaznacz));
+}
+
+int TWybPortfForm::WierszWybranego() const {
+    const QModelIndex i = listBoxPortf_->currentIndex();
+    return i.isValid() && listBoxPortf_->selectionModel()->isSelected(i) ? i.row() : -1;
 }
 
 QString TWybPortfForm::Wybrany() const {
-    const QListWidgetItem* w = listBoxPortf_->currentItem();
-    return w && w->isSelected() ? w->text() : QString();
+    const int w = WierszWybranego();
+    return w < 0 ? QString() : wybor_.Nazwy().at(w);
 }
 
 QString TWybPortfForm::SciezkaWybranego() const {
-    const QString nazwa = Wybrany();
-    if (nazwa.isEmpty()) {
-        return QString();
-    }
-    const QString znaleziony = ZnajdzBezWielkosciLiter(KatalogPortfeli(), nazwa + QStringLiteral(".prt"));
-    return znaleziony.isEmpty() ? QDir(KatalogPortfeli()).filePath(nazwa + QStringLiteral(".prt"))
-                                : znaleziony;
+    return wybor_.Sciezka(WierszWybranego());
 }
 
 void TWybPortfForm::showEvent(QShowEvent* e) {
@@ -105,23 +99,22 @@ void TWybPortfForm::showEvent(QShowEvent* e) {
 }
 
 void TWybPortfForm::accept() {
-    if (!Wybrany().isEmpty()) {
+    if (WierszWybranego() >= 0) {
         QDialog::accept();
     }
 }
 
 void TWybPortfForm::ButtonUsunClick() {
-    const QString nazwa = Wybrany();
-    if (nazwa.isEmpty()) {
+    const int w = WierszWybranego();
+    if (w < 0) {
         return;
     }
-    if (komunikaty_.PytajTakNie(QStringLiteral("Czy usunac portfel: ") + nazwa + QLatin1Char('?')) != mrYes) {
-        return;
-    }
-    // A file that could not be deleted stays listed.
-    if (QFile::remove(SciezkaWybranego())) {
-        delete listBoxPortf_->takeItem(listBoxPortf_->currentRow());
-    }
+    // The next portfolio takes the deleted one's row, as in a list box.
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] {
+        if (wybor_.Usun(w)) {
+            PokazListe(w);
+        }
+    });
 }
 
 void TWybPortfForm::ButtonWybierzClick() {
@@ -129,20 +122,20 @@ void TWybPortfForm::ButtonWybierzClick() {
     if (zrodlo.isEmpty()) {
         return;
     }
-    const QString nazwa = QFileInfo(zrodlo).fileName();
-    if (!ZnajdzBezWielkosciLiter(KatalogPortfeli(), nazwa).isEmpty()) {
-        komunikaty_.PokazInfo(QStringLiteral("Taki portfel już znajduje się w bazie programu!"));
-        return;
-    }
-    // A new file with the usual permissions, so a read-only original gives a writable copy; written
-    // whole or not at all.
-    const bool skopiowano = ObsluzBledy(komunikaty_, [&] {
-        QDir().mkpath(KatalogPortfeli());
-        ZapiszAtomowo(QDir(KatalogPortfeli()).filePath(nazwa), CzytajCalyPlik(zrodlo));
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] {
+        const int w = wybor_.Dodaj(zrodlo);
+        if (w >= 0) {
+            PokazListe(w);
+        }
     });
-    if (skopiowano) {
-        Wypelnij(QFileInfo(nazwa).completeBaseName());
-    }
 }
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TWybPortfForm>(
+    5, [](ISrodowiskoOkien& s) { return std::make_unique<TWybPortfForm>(s); });
+
+} // namespace
 
 } // namespace merkat::gui

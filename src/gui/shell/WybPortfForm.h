@@ -1,30 +1,31 @@
 #pragma once
 
+#include "core/portfolio/WyborPortfela.h"
+
 #include <QDialog>
 
 #include <functional>
 
-class QListWidget;
-
-namespace merkat {
-class IKomunikaty;
-}
+class QListView;
+class QStringListModel;
 
 namespace merkat::gui {
 
-// The portfolio chooser: the sorted base names of dane/portfele/*.prt (refilled at every showing,
-// the first one selected). OK, Enter or a double click confirm only with a name selected.
+class ISrodowiskoOkien;
+
+// The portfolio chooser over TWyborPortfela: the portfolios of dane/portfele/ (read again at
+// every showing, the first one selected). OK, Enter or a double click confirm only with a name
+// selected.
 class TWybPortfForm final : public QDialog {
     Q_OBJECT
 public:
-    TWybPortfForm(QWidget* rodzic, IKomunikaty& komunikaty, const QString& katalogProgramu);
+    explicit TWybPortfForm(ISrodowiskoOkien& srodowisko);
 
-    QListWidget* ListBoxPortf() const { return listBoxPortf_; }
-    // The selected name, and the path of its file (the extension in any letter case).
+    // The selected name, and the path of its file.
     QString Wybrany() const;
     QString SciezkaWybranego() const;
 
-    // Refills the list and selects `zaznacz` (the first entry when it is absent).
+    // Reads the folder again and selects `zaznacz` (the first entry when it is absent).
     void Wypelnij(const QString& zaznacz = QString());
 
     // "Usuń portfel": after the question, the selected portfolio's file is deleted.
@@ -41,11 +42,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QString KatalogPortfeli() const;
+    int WierszWybranego() const;
+    void PokazListe(int zaznacz);
 
-    IKomunikaty& komunikaty_;
-    QString katalogProgramu_;
-    QListWidget* listBoxPortf_ = nullptr;
+    ISrodowiskoOkien& srodowisko_;
+    TWyborPortfela wybor_;
+    QStringListModel* nazwy_ = nullptr;
+    QListView* listBoxPortf_ = nullptr;
 };
 
 } // namespace merkat::gui

@@ -1,5 +1,8 @@
 #include "gui/tools/FormInformacjaWWW.h"
 
+#include "gui/shell/Rejestracje.h"
+#include "gui/tools/Producent.h"
+
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,6 +14,7 @@ TFormInformacjaWWW::TFormInformacjaWWW(QWidget* rodzic) : QDialog(rodzic) {
     webBrowser_ = new QTextBrowser(this);
     webBrowser_->setObjectName(QStringLiteral("WebBrowser"));
     webBrowser_->setOpenExternalLinks(true);
+    webBrowser_->setAccessibleName(QStringLiteral("Strona producenta programu"));
     auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     zamknij->setDefault(true);
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
@@ -35,5 +39,18 @@ void TFormInformacjaWWW::PokazStrone(const QUrl& adres) {
     UstawStrone(adres);
     exec();
 }
+
+void PokazStroneProducenta(ISrodowiskoOkien& srodowisko) {
+    if (auto* okno = srodowisko.Okno<TFormInformacjaWWW>()) {
+        okno->PokazStrone(QUrl(StronaProducenta));
+    }
+}
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormInformacjaWWW>(16);
+
+} // namespace
 
 } // namespace merkat::gui

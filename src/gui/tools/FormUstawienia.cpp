@@ -2,7 +2,10 @@
 
 #include "core/common/Komunikaty.h"
 #include "core/tools/Wersja.h"
+#include "gui/common/Etykiety.h"
 #include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/tools/FormInformacjaWWW.h"
 #include "gui/tools/Pobieranie.h"
 #include "gui/tools/Producent.h"
 
@@ -47,6 +50,9 @@ TFormUstawienia::TFormUstawienia(QWidget* rodzic, IKomunikaty& komunikaty)
     SpinEditB = Nazwany(new QSpinBox(glowne), "SpinEditB");
     SpinEditB->setRange(TUstawienia::MinMinut, TUstawienia::MaksMinut);
     auto* minut = new QLabel(QStringLiteral("minut"), glowne);
+    // The period is read out with the label after it, the switch before it telling what it is of.
+    Opisz(minut, SpinEditB);
+    SpinEditB->setAccessibleDescription(NazwaZEtykiety(CheckBoxAS->text()));
     auto* wersja = new QLabel(QStringLiteral("Aktualna wersja programu:"), glowne);
     LabelVer = Nazwany(new QLabel(WersjaProgramu, glowne), "LabelVer");
     Button1 = Nazwany(
@@ -135,14 +141,56 @@ TUstawienia TFormUstawienia::Kontrolki() const {
 }
 
 void TFormUstawienia::Button1Click() {
-    QString odpowiedz;
-    if (!ObsluzBledy(komunikaty_,
-                     [&] { odpowiedz = QString::fromUtf8(PobierzHttp(AdresWersji(), proxy_)); })) {
+    if (sprawdzanie_) {
         return;
     }
-    if (OglosWersje(odpowiedz, LabelVer->text(), komunikaty_) && PokazStroneProducenta) {
-        PokazStroneProducenta();
-    }
+    auto* zadanie = new QObject(this);
+    sprawdzanie_ = zadanie;
+    Button1->setEnabled(false);
+    PobierzHttp(AdresWersji(), proxy_, zadanie, [this, zadanie](const TOdpowiedzHttp& odpowiedz) {
+        // A request the window dropped on closing may still finish before it is gone.
+        if (sprawdzanie_ != zadanie) {
+            return;
+        }
+        KoniecSprawdzania();
+        if (!odpowiedz.Blad.isEmpty()) {
+            PokazBladWewnetrzny(komunikaty_, odpowiedz.Blad);
+            return;
+        }
+        if (OglosWersje(QString::fromUtf8(odpowiedz.Tresc), LabelVer->text(), komunikaty_) &&
+            PokazStroneProducenta) {
+            PokazStroneProducenta();
+        }
+    });
 }
+
+void TFormUstawienia::KoniecSprawdzania() {
+    // Later: the request's own signal may be what called here.
+    if (sprawdzanie_) {
+        sprawdzanie_->deleteLater();
+    }
+    sprawdzanie_ = nullptr;
+    Button1->setEnabled(true);
+}
+
+void TFormUstawienia::done(int wynik) {
+    KoniecSprawdzania();
+    QDialog::done(wynik);
+}
+
+namespace {
+
+// Made once at start-up, in its slot of the creation order. The version check goes through the
+// proxy read at start-up; a newer version offers the maker's page.
+const bool zarejestrowane = RejestrujOknoProgramu<TFormUstawienia>(25, [](ISrodowiskoOkien& s) {
+    auto okno = std::make_unique<TFormUstawienia>(s.RodzicDialogow(), s.Komunikaty());
+    okno->UstawProxy(s.Proxy());
+    okno->PokazStroneProducenta = [&s] {
+        gui::PokazStroneProducenta(s);
+    };
+    return okno;
+});
+
+} // namespace
 
 } // namespace merkat::gui

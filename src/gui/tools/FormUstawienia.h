@@ -4,6 +4,7 @@
 #include "core/tools/Ustawienia.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -36,8 +37,11 @@ public:
     std::function<void()> PokazStroneProducenta;
 
     // "Sprawdź czy nie ma nowej wersji...": the maker's server is asked for the newest version
-    // text; a failed request is an error nobody caught (MK001) and changes nothing.
+    // text; a failed request is an error nobody caught (MK001) and changes nothing. The window
+    // stays live meanwhile, with the button off until the answer comes; closing the window drops
+    // a request still under way.
     void Button1Click();
+    bool Sprawdza() const { return sprawdzanie_ != nullptr; }
 
     QCheckBox* CheckBoxAS = nullptr;
     QSpinBox* SpinEditB = nullptr;
@@ -49,9 +53,15 @@ public:
     QRadioButton* RadioButtonSWS = nullptr;
     QRadioButton* RadioButtonNS = nullptr;
 
+    void done(int wynik) override;
+
 private:
+    void KoniecSprawdzania();
+
     IKomunikaty& komunikaty_;
     TRekordProxy proxy_;
+    // The version request under way: the request goes with it.
+    QPointer<QObject> sprawdzanie_;
 };
 
 // The address of the version check: the setting "AdresWersji" of the group "Ustawienia", else the

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QUrl>
+
+#include <functional>
+
+class QObject;
 
 namespace merkat {
 struct TRekordProxy;
@@ -9,11 +14,20 @@ struct TRekordProxy;
 
 namespace merkat::gui {
 
-// A GET of `adres` that waits for its answer (user input is held back meanwhile), through the
-// HTTP proxy of the record when it says so, else directly. No cookie, referer or credentials go
-// with it. Returns the body of a successful answer; throws TBladWeWy when the request fails, the
-// answer is no success, takes longer than `limitMs` or is larger than `maksBajtow`.
-QByteArray PobierzHttp(const QUrl& adres, const TRekordProxy& proxy, int limitMs = 30000,
-                       qint64 maksBajtow = qint64(1) << 20);
+// How a GET ended: the body of a successful answer, or why there is none.
+struct TOdpowiedzHttp {
+    QByteArray Tresc;
+    QString Blad; // empty on success; else "Nie można pobrać " + the address + ": " + the reason
+};
+
+// Starts a GET of `adres` and returns at once; `potem` runs on this thread, from the event loop,
+// when the request has ended (never from within this call). The request goes through the HTTP
+// proxy of the record when it says so, else directly, with no cookie, referer or credentials. It
+// fails when it cannot be made, the answer is no success, the transfer stalls for `limitMs` or
+// the answer is larger than `maksBajtow`. The request belongs to `kontekst` (not null): when that
+// goes first, the request is dropped and `potem` never runs.
+void PobierzHttp(const QUrl& adres, const TRekordProxy& proxy, QObject* kontekst,
+                 std::function<void(const TOdpowiedzHttp&)> potem, int limitMs = 30000,
+                 qint64 maksBajtow = qint64(1) << 20);
 
 } // namespace merkat::gui

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 namespace merkat {
 namespace {
@@ -58,17 +62,89 @@ TEST(LiczbaOgolna, GeneralFormatWithDecimalComma) {
     }
 }
 
+// What a C-locale reader makes of a text with the decimal point.
+double CzytajZKropka(const QString& tekst, bool& ok) {
+    const std::string s = tekst.toStdString();
+    double w = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), w);
+    ok = r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return w;
+}
+
+// The significant digits of a general-format text: the mantissa without its leading and trailing
+// zeros.
+int CyfryZnaczace(const QString& tekst) {
+    std::string cyfry;
+    for (const QChar c : tekst.section(QLatin1Char('E'), 0, 0)) {
+        if (c.isDigit()) {
+            cyfry += static_cast<char>(c.unicode());
+        }
+    }
+    const std::size_t od = cyfry.find_first_not_of('0');
+    return od == std::string::npos ? 0 : static_cast<int>(cyfry.find_last_not_of('0') - od + 1);
+}
+
 TEST(LiczbaNajkrotsza, ShortestTextThatReadsBackExactly) {
-    EXPECT_EQ(LiczbaNajkrotsza(1234.5), QStringLiteral("1234,5"));
-    EXPECT_EQ(LiczbaNajkrotsza(0.1 + 0.2), QStringLiteral("0,30000000000000004"));
-    EXPECT_EQ(LiczbaNajkrotsza(-7), QStringLiteral("-7"));
+    struct {
+        double wartosc;
+        const char* tekst;
+    } const przypadki[] = {
+        {1234.5, "1234,5"},
+        {-7, "-7"},
+        {0.1 + 0.2, "0,30000000000000004"}, // one ulp above 0.3: 17 digits are needed
+        {32.9, "32,9"},                     // 17 digits would say 32,899999999999999
+        {79905.5504, "79905,5504"},
+        {2029.9999999999998, "2029,9999999999998"},
+        {1e15 + 0.25, "1000000000000000,2"}, // the real is 1e15 + 0.25; ,2 already reads back to it
+        {-0.0, "0"},                         // the same real as 0
+        {0.0001, "0,0001"},
+        {0.00001, "0,00001"}, // the general format stays fixed down to 0,00001
+        {1.5e-6, "1,5E-6"},
+        {1e-300, "1E-300"},
+        {5e-324, "5E-324"},                       // the least subnormal: one digit reads back to it
+        {9007199254740992.0, "9007199254740992"}, // 2^53
+        {9007199254740994.0, "9007199254740994"}, // 2^53 + 2, the next real
+        {1e16, "10000000000000000"},              // 17 whole digits are still written out
+        {1e17, "1E17"},
+        {123456789012345678.0, "1,2345678901234568E17"}, // the real is 123456789012345680
+        {1.7976931348623157e308, "1,7976931348623157E308"},
+    };
+    for (const auto& p : przypadki) {
+        const QString tekst = LiczbaNajkrotsza(p.wartosc);
+        EXPECT_EQ(tekst, QString::fromUtf8(p.tekst)) << p.wartosc;
+        double z = -99;
+        ASSERT_TRUE(CzytajLiczbe(tekst, z)) << p.tekst;
+        EXPECT_EQ(z, p.wartosc) << p.tekst;
+        // The point variant is the same text with the point, read back exactly by from_chars.
+        const QString zKropka = LiczbaNajkrotszaZKropka(p.wartosc);
+        EXPECT_EQ(zKropka, QString(tekst).replace(QLatin1Char(','), QLatin1Char('.'))) << p.tekst;
+        bool ok = false;
+        EXPECT_EQ(CzytajZKropka(zKropka, ok), p.wartosc) << zKropka.toStdString();
+        EXPECT_TRUE(ok) << zKropka.toStdString();
+    }
+    EXPECT_EQ(LiczbaNajkrotszaZKropka(std::nan("")), QStringLiteral("NAN"));
+    EXPECT_EQ(LiczbaNajkrotszaZKropka(-HUGE_VAL), QStringLiteral("-INF"));
+}
+
+TEST(LiczbaNajkrotsza, RandomRealsReadBackAndNoShorterTextDoes) {
     std::mt19937_64 los(7);
     std::uniform_real_distribution<double> rozklad(-1e7, 1e7);
     for (int i = 0; i < 2000; ++i) {
         const double v = i % 2 ? rozklad(los) : std::ldexp(rozklad(los), -40);
+        const QString tekst = LiczbaNajkrotsza(v);
         double z = 0;
-        ASSERT_TRUE(CzytajLiczbe(LiczbaNajkrotsza(v), z)) << LiczbaNajkrotsza(v).toStdString();
-        EXPECT_EQ(z, v) << LiczbaNajkrotsza(v).toStdString();
+        ASSERT_TRUE(CzytajLiczbe(tekst, z)) << tekst.toStdString();
+        EXPECT_EQ(z, v) << tekst.toStdString();
+        bool ok = false;
+        EXPECT_EQ(CzytajZKropka(LiczbaNajkrotszaZKropka(v), ok), v) << tekst.toStdString();
+        // One significant digit fewer, correctly rounded, reads back to another real.
+        char krotszy[40];
+        const int cyfr = CyfryZnaczace(tekst);
+        if (cyfr < 2) {
+            continue;
+        }
+        std::snprintf(krotszy, sizeof krotszy, "%.*e", cyfr - 2, v);
+        EXPECT_NE(std::strtod(krotszy, nullptr), v) << tekst.toStdString() << " vs " << krotszy;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "core/market/ListKursowPliki.h"
-#include "support/GeneratorPakietow.h"
+#include "demo/GeneratorPakietow.h"
 #include "support/KomunikatyTestowe.h"
 
 #include "core/common/Daty.h"
@@ -21,6 +21,9 @@
 namespace merkat::test {
 namespace {
 
+// Packages and day files as the data service writes them.
+using namespace demo;
+
 QString N(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -29,7 +32,7 @@ QDate D(const char* s) {
     return QDate::fromString(QString::fromLatin1(s), Qt::ISODate);
 }
 
-TWpisPakietu W(const char* nazwa, const QByteArray& dane) {
+TWpisPaczki W(const char* nazwa, const QByteArray& dane) {
     return {N(nazwa), dane};
 }
 
@@ -346,7 +349,7 @@ TEST_F(ImportAktualizacji, ADayThatFailsToMergeEndsTheImportAndStaysImportable) 
     ucieta.chop(1);
     const struct {
         const char* opis;
-        TWpisPakietu wpis;
+        TWpisPaczki wpis;
         const char* komunikat;
     } przypadki[] = {
         {"cut inside a record", W("20010306.dat", ucieta), "wielokrotnością rekordu"},

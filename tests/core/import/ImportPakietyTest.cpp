@@ -1,5 +1,5 @@
 #include "core/market/ListKursowPliki.h"
-#include "support/GeneratorPakietow.h"
+#include "demo/GeneratorPakietow.h"
 
 #include "core/common/Bajty.h"
 #include "core/common/Pliki.h"
@@ -15,6 +15,9 @@
 
 namespace merkat::test {
 namespace {
+
+// Packages and day files as the data service writes them.
+using namespace demo;
 
 QString N(const char* s) {
     return QString::fromUtf8(s);

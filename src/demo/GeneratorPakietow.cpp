@@ -1,12 +1,11 @@
-#include "support/GeneratorPakietow.h"
+#include "demo/GeneratorPakietow.h"
 
 #include "core/common/Pliki.h"
-#include "core/common/WpisyPaczki.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace merkat::test {
+namespace merkat::demo {
 namespace {
 
 QString NazwaDnia(const QDate& dzien) {
@@ -23,7 +22,7 @@ QByteArray PlikDnia(const std::vector<TKursDzienny>& kursy) {
     return b;
 }
 
-TWpisPakietu WpisDnia(const QDate& dzien, const std::vector<TKursDzienny>& kursy) {
+TWpisPaczki WpisDnia(const QDate& dzien, const std::vector<TKursDzienny>& kursy) {
     return {NazwaDnia(dzien), PlikDnia(kursy)};
 }
 
@@ -35,17 +34,17 @@ QByteArray NaglowekPakietu(const QDate& dzien, const QByteArray& cyfry) {
     return n.left(16);
 }
 
-QByteArray Pakiet(const QDate& dzien, const std::vector<TWpisPakietu>& wpisy) {
+QByteArray Pakiet(const QDate& dzien, const std::vector<TWpisPaczki>& wpisy) {
     QByteArray b = NaglowekPakietu(dzien);
-    for (const TWpisPakietu& w : wpisy) {
+    for (const TWpisPaczki& w : wpisy) {
         b += PiszWpisPaczki(w.Nazwa, w.Dane);
     }
     return b;
 }
 
 QString ZapiszPakiet(const QString& folder, const QDate& dzien, const std::vector<TKursDzienny>& kursy,
-                     const std::vector<TWpisPakietu>& inne) {
-    std::vector<TWpisPakietu> wpisy{WpisDnia(dzien, kursy)};
+                     const std::vector<TWpisPaczki>& inne) {
+    std::vector<TWpisPaczki> wpisy{WpisDnia(dzien, kursy)};
     wpisy.insert(wpisy.end(), inne.begin(), inne.end());
     if (!QDir().mkpath(folder)) {
         throw TBladWeWy(QStringLiteral("Nie można utworzyć katalogu %1").arg(folder));
@@ -69,4 +68,4 @@ QString PakietZPlikuDnia(const QString& plikDnia, const QString& folder) {
     return sciezka;
 }
 
-} // namespace merkat::test
+} // namespace merkat::demo
