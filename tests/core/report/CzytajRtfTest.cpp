@@ -10,18 +10,24 @@ namespace merkat {
 namespace {
 
 std::string Opis(const TDokument& d) {
-    std::string w = d.Czcionka.toStdString() + " " + std::to_string(d.Rozmiar) + "pt tabs";
+    // Built as a QString: GCC 12 at -O3 warns falsely about the inlined copies of long
+    // std::string concatenations (-Wrestrict, -Warray-bounds).
+    QString w = d.Czcionka + QStringLiteral(" %1pt tabs").arg(d.Rozmiar);
     for (int t : d.Tabulatory) {
-        w += " " + std::to_string(t);
+        w += QStringLiteral(" %1").arg(t);
     }
     for (const TFragment& f : d.Fragmenty()) {
         const TStylTekstu& s = f.Styl;
-        w += "\n  [" + f.Tekst.toStdString() + "] rgb(" + std::to_string(s.Kolor.r) + "," +
-             std::to_string(s.Kolor.g) + "," + std::to_string(s.Kolor.b) + ")" + (s.Pogrubiony ? " b" : "") +
-             (s.Kursywa ? " i" : "") + (s.Podkreslony ? " ul" : "") + " font '" + s.Czcionka.toStdString() +
-             "' " + std::to_string(s.Rozmiar);
+        w += QStringLiteral("\n  [%1] rgb(%2,%3,%4)")
+                 .arg(f.Tekst)
+                 .arg(s.Kolor.r)
+                 .arg(s.Kolor.g)
+                 .arg(s.Kolor.b);
+        w += QString::fromLatin1(s.Pogrubiony ? " b" : "") + QString::fromLatin1(s.Kursywa ? " i" : "") +
+             QString::fromLatin1(s.Podkreslony ? " ul" : "");
+        w += QStringLiteral(" font '%1' %2").arg(s.Czcionka).arg(s.Rozmiar);
     }
-    return w;
+    return w.toStdString();
 }
 
 ::testing::AssertionResult Rowne(const TDokument& a, const TDokument& b) {
@@ -159,6 +165,10 @@ TEST(CzytajRtf, ABodyThatIsNotRtfIsPlainText) {
 }
 
 TEST(CzytajRtf, DamagedInputEndsQuietly) {
+    // A control word of 100,000 letters after 100 letters of text (appended piecewise: GCC 12 at -O3
+    // warns falsely about the copies of a long std::string concatenation).
+    std::string dlugaNazwa("{\\rtf1 ");
+    dlugaNazwa.append(100, 'x').append("\\").append(100000, 'a').append(" b}");
     struct {
         std::string rtf;
         const char* tekst;
@@ -180,7 +190,7 @@ TEST(CzytajRtf, DamagedInputEndsQuietly) {
         {"{\\rtf1{\\fonttbl{\\f0 A", ""},
         {"{\\rtf1{\\colortbl;\\red999;}\\cf1 a}", "a"},
         {"{\\rtf1 \\tx-5\\tx99999999999 a}", "a"},
-        {"{\\rtf1 " + std::string(100, 'x') + "\\" + std::string(100000, 'a') + " b}", ""},
+        {dlugaNazwa, ""},
         {std::string("{\\rtf1 a\0b\x01 c}", 14), "ab c"},
     };
     for (const auto& p : przypadki) {

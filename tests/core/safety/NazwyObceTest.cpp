@@ -199,7 +199,7 @@ TEST(NazwyObce, NamesThatWouldLeaveTheirFolderAreRefusedAndNothingIsWritten) {
             if (DoCp1250(nazwa).size() > u.maksDlugosc) {
                 continue;
             }
-            SCOPED_TRACE("\"" + nazwa.toStdString() + "\"");
+            SCOPED_TRACE(QStringLiteral("\"%1\"").arg(nazwa).toStdString());
             QDir(root).removeRecursively();
             Instalacja(root);
             const std::map<QString, QByteArray> przed = Zawartosc(piaskownica.path());
