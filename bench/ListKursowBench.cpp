@@ -195,7 +195,7 @@ void BM_OstatniKurs(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         double kurs = 0;
-        benchmark::DoNotOptimize(z.lista.OstatniKurs(z.nazwy[i], kurs));
+        benchmark::DoNotOptimize(z.lista.OstatniKurs(z.nazwy[i], kurs, z.dni[i]));
         benchmark::DoNotOptimize(kurs);
         i = (i + 1) & 4095;
     }

@@ -46,7 +46,7 @@ TOpcjePortfela WezOpcjePortfela(QStringList& a) {
     return o;
 }
 
-bool OtworzPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TStanPortfela& stan) {
+bool PrzygotujPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TStanPortfela& stan) {
     kursy.Inicjuj();
     try {
         kursy.Laduj(QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy/wgpw.dat")), k.Komunikaty);
@@ -66,7 +66,11 @@ bool OtworzPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TS
                                (kurs ? LiczbaOgolna(*kurs) : QStringLiteral("(anulowano: 0)")));
         return kurs;
     };
-    if (!stan.OtworzPlik(o.plik)) {
+    return true;
+}
+
+bool OtworzPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TStanPortfela& stan) {
+    if (!PrzygotujPortfel(k, o, kursy, stan) || !stan.OtworzPlik(o.plik)) {
         return false;
     }
     stan.Zaladuj();

@@ -30,9 +30,12 @@ std::optional<double> WezDate(QStringList& argumenty, const QString& opcja);
 // Removes --today D and every --price NAME=VALUE; the one argument left is the portfolio file.
 TOpcjePortfela WezOpcjePortfela(QStringList& argumenty);
 
-// Loads dane/kursy/wgpw.dat of the root (a failure is A203), opens the portfolio and rebuilds
-// it; unknown prices are answered from --price (0 otherwise) and each answer is shown as info.
-// False when nothing can be shown (the failure was reported).
+// Loads dane/kursy/wgpw.dat of the root (a failure is A203) and sets --today and the answers of
+// the unknown-price prompt: --price (0 otherwise), each answer shown as info. False when the
+// database could not be loaded (reported).
+bool PrzygotujPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TStanPortfela& stan);
+// PrzygotujPortfel, then the portfolio opened and rebuilt. False when nothing can be shown (the
+// failure was reported).
 bool OtworzPortfel(TKontekst& k, const TOpcjePortfela& o, TListKursow& kursy, TStanPortfela& stan);
 
 } // namespace merkat::cli

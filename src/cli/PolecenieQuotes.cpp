@@ -100,7 +100,7 @@ int QuotesLast(TKontekst& k, const QStringList& a) {
         return WyjscieBlad;
     }
     double kurs = 0;
-    const double data = lista.OstatniKurs(a[0], kurs);
+    const double data = lista.OstatniKurs(a[0], kurs, DzisDni());
     k.Wyjscie << TekstDaty(data) << '\t' << LiczbaNajkrotszaZKropka(kurs) << '\n';
     return Wynik(k);
 }

@@ -2,19 +2,12 @@
 
 #include "core/common/Daty.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace merkat {
 namespace {
-
-double Teraz() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return DniZDaty(t.date()) + static_cast<double>(t.time().msecsSinceStartOfDay()) / 86400000.0;
-}
 
 // Saturday and Sunday stand for the Friday before.
 double BezWeekendu(double dzien) {
@@ -64,11 +57,11 @@ int TListKursow::Indeks(const QString& nazwa) const {
     return KluczNazwy(nazwa, klucz) ? indeks_.Znajdz(klucz) : -1;
 }
 
-double TListKursow::OstatniKurs(const QString& nazwa, double& kurs) const {
+double TListKursow::OstatniKurs(const QString& nazwa, double& kurs, double dzis) const {
     kurs = -1;
     const int i = Indeks(nazwa);
     if (i < 0 || papiery_[static_cast<std::size_t>(i)].Kursy.empty()) {
-        return Teraz();
+        return dzis;
     }
     const TKursyPapieru& p = papiery_[static_cast<std::size_t>(i)];
     // The first quote of the newest day: the start of the last run of quotes on that day,
@@ -81,7 +74,7 @@ double TListKursow::OstatniKurs(const QString& nazwa, double& kurs) const {
     const TKursDnia& k = kursy[j];
     kurs = k.Kurs;
     if (p.Typ == TypObligacji) {
-        kurs = PrzeliczObligacje(nazwa, kurs, DzisDni(), k.Data);
+        kurs = PrzeliczObligacje(nazwa, kurs, dzis, k.Data);
     }
     return k.Data;
 }

@@ -73,8 +73,10 @@ public:
     int Indeks(const QString& nazwa) const;
 
     // The date of the newest quote (the first one of that day) with its price in `kurs`, bonds
-    // converted to money. A name without quotes gives price -1 and the current date and time.
-    double OstatniKurs(const QString& nazwa, double& kurs) const;
+    // converted to money with the interest accrued by `dzis`. A name without quotes gives price -1
+    // and `dzis`. The caller's today, not the clock: a portfolio shown for another day must value
+    // its bonds with that day's interest.
+    double OstatniKurs(const QString& nazwa, double& kurs, double dzis) const;
 
     // The last positive price on or before the day (Saturday and Sunday count as the Friday
     // before), bonds converted to money. `znaleziony` is true only when the security has a quote

@@ -149,8 +149,9 @@ TDniWartosci WartosciDni(const TDaneIndeksu& d, double od, double doDnia) {
         for (; kasa < d.Kasa.size() && DzienCaly(d.Kasa[kasa].Data) <= dzien; ++kasa) {
             const TWierszKasy& k = d.Kasa[kasa];
             gotowka += k.Kwoty.Przeplyw;
-            if (DzienCaly(k.Data) == dzien && k.Kolumny[7] == QLatin1String("3") &&
-                k.Kolumny[11] != QLatin1String("T")) {
+            // The investor's own flows: cash operations (and the settlement rows, which share
+            // their code but move no flow) not marked as income of the portfolio.
+            if (DzienCaly(k.Data) == dzien && k.Kod == TWierszKasy::KodUzytkownika && !k.WplywNaIndeks) {
                 w.F[t] += k.Kwoty.Przeplyw;
             }
         }

@@ -1,14 +1,12 @@
 #include "core/portfolio/OrganizujTabPos.h"
 
-#include "core/common/Daty.h"
 #include "core/common/Komunikaty.h"
-#include "core/common/Liczby.h"
 #include "core/market/ListKursow.h"
 #include "core/market/Split.h"
 #include "core/portfolio/PorzadekWierszy.h"
 #include "core/portfolio/PrzebiegiTransakcji.h"
 #include "core/portfolio/SplityPortfela.h"
-#include "core/portfolio/TekstyKwot.h"
+#include "core/portfolio/TekstyWierszy.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -38,31 +36,12 @@ int TypWBazie(const TListKursow& kursy, const QString& nazwa, double dzien) {
     return typ;
 }
 
-double OstatniKursNaDzis(const TListKursow& kursy, const QString& nazwa, double dzis, double& kurs) {
-    const double dzien = kursy.OstatniKurs(nazwa, kurs);
-    const int i = kursy.Indeks(nazwa);
-    // Without quotes the database answers with the clock; the rebuild's today stands for it.
-    if (i < 0 || kursy.Papiery()[static_cast<std::size_t>(i)].Kursy.empty()) {
-        return dzis;
-    }
-    return dzien;
-}
-
 namespace {
 
-const QString Zero = QStringLiteral("0");
-const QString Jeden = QStringLiteral("1");
-const QString ZeroKwoty = QStringLiteral("0,00");
-const QString Pusty;
-const QString ZnacznikPapieru = QStringLiteral("PAP");
-const QString ZnacznikUzytkownika = QStringLiteral("USR");
-const QString KodUzytkownika = QStringLiteral("3");
-const QString FlagaBez = QStringLiteral("F");
-const QString FlagaZ = QStringLiteral("T");
 const QString SaldoPoczatkowe = QStringLiteral("Saldo początkowe");
 const QString Rozliczenie = QStringLiteral("Rozliczenie kontraktu");
 const QString BiezacyWynik = QStringLiteral("Bieżący wynik na kontraktach");
-const QString Zl = QStringLiteral(" zł");
+const QString TytulWyniku = QStringLiteral("1"); // the title of settlements and the current result
 
 // Quantities add without overflowing: a damaged split factor may make them huge.
 qint64 Suma(qint64 a, qint64 b) {
@@ -137,15 +116,14 @@ struct TFakt {
     double DepozytWlasny() const { return WartoscBrutto * Depozyt / 100; }
 };
 
-// A ledger row before its texts: the ledger is sorted and summed as these, and its texts are
-// made once, in the final order, together with the running balance.
+// A ledger row before its fields and texts: the ledger is sorted and summed as these, and its
+// rows are made once, in the final order, together with the running balance.
 struct TOpisKasy {
-    enum TRodzaj : std::uint8_t { Saldo, Rozliczenie, Papier, OperacjaFin, Biezacy };
     double Data = 0;
     TKwotyWiersza Kwoty;
     double Kwota = 0;
     int Indeks = 0; // the transaction row, or the cash operation
-    TRodzaj Rodzaj = Saldo;
+    TRodzajWierszaKasy Rodzaj = TRodzajWierszaKasy::SaldoPoczatkowe;
     bool NaKoncieWinien = false; // a securities row shows its amount in KASA WINIEN
 };
 
@@ -155,8 +133,8 @@ struct TPozycja {
     double Kurs = 0;
     double DataKursu = 0;
     double F = 1;
-    double WartoscSurowa = 0; // the value column 4 was written from
-    double Wartosc = 0;       // what column 4 reads back as
+    double WartoscSurowa = 0; // the value the number column is written from
+    double Wartosc = 0;       // what the number column reads back as
     bool Split = false;
     int Papier = -1; // of the caption
     bool Usunieta = false;
@@ -183,8 +161,7 @@ private:
     void DrugiPrzebiegPosiadanych();
     void BiezacyWynikKontraktow();
     void WierszeKasy();
-    const QString& Podpis(double data);
-    TWierszKasy WierszKasy(const TOpisKasy& o);
+    TWierszKasy WierszKasy(const TOpisKasy& o, TKwotyPokazane& pokazane) const;
 
     std::vector<TWierszTransakcji>& t_;
     const TZrodlaPrzeliczenia& z_;
@@ -200,8 +177,6 @@ private:
     std::vector<QStringView> nazwaOp13Wiersza_; // views into nazwaOpWiersza_
     QHash<QString, QString> nazwyOp_;           // one text per distinct operation name
     std::vector<TOpisKasy> opisy_;
-    double dzienPodpisu_ = std::numeric_limits<double>::quiet_NaN();
-    QString podpis_;
 
     std::vector<TPozycja> pozycje_;
     QHash<QString, int> pozycjaWgKlucza_;
@@ -218,7 +193,7 @@ int TPrzeliczenie::Papier(const QString& nazwa) {
     }
     auto p = std::make_unique<TPapier>();
     p->Nazwa = nazwa;
-    p->DataKursu = OstatniKursNaDzis(z_.Kursy, nazwa, z_.Dzis, p->Kurs);
+    p->DataKursu = z_.Kursy.OstatniKurs(nazwa, p->Kurs, z_.Dzis);
     bool znaleziony = false;
     p->KursDzis = z_.Kursy.KursNaDzien(nazwa, p->Typ, znaleziony, z_.Dzis);
     p->Depozyt = DaneDepozytu(z_, nazwa);
@@ -298,7 +273,7 @@ void TPrzeliczenie::Rozliczenia() {
             if (wynik != 0) {
                 TOpisKasy o;
                 o.Data = r.Data;
-                o.Rodzaj = TOpisKasy::Rozliczenie;
+                o.Rodzaj = TRodzajWierszaKasy::Rozliczenie;
                 o.Indeks = static_cast<int>(i);
                 o.Kwota = wynik + roznica;
                 (o.Kwota >= 0 ? o.Kwoty.Ma : o.Kwoty.Winien) = o.Kwota >= 0 ? o.Kwota : -o.Kwota;
@@ -313,18 +288,7 @@ void TPrzeliczenie::Rozliczenia() {
                 zk.Prowizja = r.Prowizja;
                 zk.ZamkVcRp = r.DepozytWlasny() - r.Prowizja + wynik + roznica;
                 zk.Incom = d.W * m * r.Depozyt / 100 + r.Prowizja;
-                zk.Caption = TekstDaty(r.Data);
-                zk.Kolumny = {zk.Nazwa,
-                              TekstLiczby(zk.VC),
-                              TekstLiczby(zk.RP),
-                              TekstLiczby(zk.VC + zk.RP),
-                              TekstLiczby(zk.Depozyt),
-                              TekstLiczby(zk.ZaInw),
-                              TekstLiczby(zk.ZaInw * zk.Depozyt / 100),
-                              TekstLiczby(zk.Prowizja),
-                              TekstLiczby(zk.ZamkVcRp),
-                              TekstLiczby(zk.Incom),
-                              TekstLiczby(zk.ZamkVcRp - zk.Incom)};
+                NapiszZamknietyKontrakt(zk);
                 w_.ZamknieteKontrakty.push_back(std::move(zk));
             }
         }
@@ -348,7 +312,7 @@ void TPrzeliczenie::WierszeTransakcji() {
         const bool kupno = r.RodzajOp == OpUznanie;
         TOpisKasy o;
         o.Data = r.Data;
-        o.Rodzaj = TOpisKasy::Papier;
+        o.Rodzaj = TRodzajWierszaKasy::OperacjaPapieru;
         o.Indeks = static_cast<int>(i);
         if (r.TypPapieru != TypKontrakty) {
             (kupno ? o.Kwoty.Winien : o.Kwoty.Ma) = r.WartoscNetto;
@@ -440,7 +404,7 @@ void TPrzeliczenie::WierszeOperacjiFin() {
         const TOpFin& f = operacje[i];
         TOpisKasy o;
         o.Data = f.Data;
-        o.Rodzaj = TOpisKasy::OperacjaFin;
+        o.Rodzaj = TRodzajWierszaKasy::OperacjaFinansowa;
         o.Indeks = static_cast<int>(i);
         o.Kwoty = {f.Obciazenie, f.Uznanie, f.Uznanie - f.Obciazenie};
         o.Kwota = f.Uznanie - f.Obciazenie;
@@ -458,17 +422,18 @@ void TPrzeliczenie::UporzadkujOpisy() {
     for (const TOpisKasy& o : opisy_) {
         dni.push_back(DzienSortowania(o.Data));
         switch (o.Rodzaj) {
-        case TOpisKasy::Papier:
-            rangi.push_back(RangaKasy(nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)]));
+        case TRodzajWierszaKasy::OperacjaPapieru:
+            rangi.push_back(RangaKasy(nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)], o.Rodzaj));
             break;
-        case TOpisKasy::OperacjaFin:
-            rangi.push_back(RangaKasy(operacje[static_cast<std::size_t>(o.Indeks)].NazwaOp.Tekst()));
+        case TRodzajWierszaKasy::OperacjaFinansowa:
+            rangi.push_back(
+                RangaKasy(operacje[static_cast<std::size_t>(o.Indeks)].NazwaOp.Tekst(), o.Rodzaj));
             break;
-        case TOpisKasy::Rozliczenie:
-            rangi.push_back(RangaKasy(Rozliczenie));
+        case TRodzajWierszaKasy::Rozliczenie:
+            rangi.push_back(RangaKasy(Rozliczenie, o.Rodzaj));
             break;
         default:
-            rangi.push_back(RangaKasy(SaldoPoczatkowe));
+            rangi.push_back(RangaKasy(SaldoPoczatkowe, o.Rodzaj));
         }
     }
     UlozWgPorzadku(opisy_, PorzadekDniIRang(dni, rangi));
@@ -540,21 +505,15 @@ void TPrzeliczenie::DrugiPrzebiegPosiadanych() {
         h.SredniaCena = c.Srednia;
         h.MinCena = c.Minimum;
         h.MaxCena = c.Maksimum;
-        const QString kurs = TekstKwoty(poz.Kurs);
-        // The result is reckoned from the price as the list shows it, to the grosz.
-        const double pokazany = KwotaZTekstu(kurs);
-        const double q = static_cast<double>(poz.Ilosc);
-        h.Wynik = p.Kontrakt() ? q * (pokazany - c.Srednia) * p.Depozyt.Mnoznik : q * (pokazany - c.Srednia);
         const double wartosc = static_cast<double>(Modul(poz.Ilosc)) * poz.Kurs * poz.F;
-        h.Kolumny = {QString::number(poz.Ilosc),
-                     TekstKwoty(wartosc),
-                     kurs,
-                     TekstDaty(poz.DataKursu),
-                     TekstLiczby(poz.WartoscSurowa),
-                     TekstKwoty(c.Srednia * h.Z),
-                     TekstKwoty(c.Minimum),
-                     TekstKwoty(c.Maksimum),
-                     TekstKwoty(h.Wynik)};
+        TTekstyPosiadania t = TekstyPozycji(poz.Ilosc, wartosc, poz.Kurs, poz.DataKursu, poz.WartoscSurowa);
+        // The result is reckoned from the price as the list shows it, to the grosz.
+        h.KursPokazany = KwotaZTekstu(t.Kurs);
+        const double q = static_cast<double>(poz.Ilosc);
+        h.Wynik = p.Kontrakt() ? q * (h.KursPokazany - c.Srednia) * p.Depozyt.Mnoznik
+                               : q * (h.KursPokazany - c.Srednia);
+        DopiszCenyZakupu(t, c.Srednia * h.Z, c.Minimum, c.Maksimum, h.Wynik);
+        h.Kolumny = t.Kolumny();
         w_.Posiadane.push_back(std::move(h));
     }
 }
@@ -567,7 +526,7 @@ void TPrzeliczenie::BiezacyWynikKontraktow() {
     }
     TOpisKasy o;
     o.Data = z_.Dzis;
-    o.Rodzaj = TOpisKasy::Biezacy;
+    o.Rodzaj = TRodzajWierszaKasy::BiezacyWynik;
     o.Kwota = v;
     (v >= 0 ? o.Kwoty.Ma : o.Kwoty.Winien) = v >= 0 ? v : -v;
     // The ledger is in order; a row of today whose letter is not ranked goes after every row up to
@@ -579,89 +538,59 @@ void TPrzeliczenie::BiezacyWynikKontraktow() {
     opisy_.insert(miejsce, o);
 }
 
-// The date text of a row; the rows come in date order, so the last one is kept.
-const QString& TPrzeliczenie::Podpis(double data) {
-    if (!(DzienSortowania(data) == dzienPodpisu_)) {
-        dzienPodpisu_ = DzienSortowania(data);
-        podpis_ = TekstDaty(data);
-    }
-    return podpis_;
-}
-
-TWierszKasy TPrzeliczenie::WierszKasy(const TOpisKasy& o) {
+// A ledger row's fields, and the amounts its KASA WINIEN and KASA MA show.
+TWierszKasy TPrzeliczenie::WierszKasy(const TOpisKasy& o, TKwotyPokazane& pokazane) const {
     TWierszKasy k;
     k.Data = o.Data;
-    k.Caption = Podpis(o.Data);
+    k.Rodzaj = o.Rodzaj;
     k.Kwoty = o.Kwoty;
     k.Kwota = o.Kwota;
     switch (o.Rodzaj) {
-    case TOpisKasy::Saldo: {
-        const double sp = z_.Portfel.StanPoczatkowy;
-        k.Kolumny = {
-            SaldoPoczatkowe,      Pusty, Pusty, TekstKwoty(sp),  TekstLiczby(sp), QStringLiteral("STP"), Zero,
-            QStringLiteral("-1"), Zero,  Zero,  SaldoPoczatkowe, FlagaBez};
+    case TRodzajWierszaKasy::SaldoPoczatkowe:
+        k.TypOperacji = k.Tytul = SaldoPoczatkowe;
+        // The initial balance shows as a credit, but it moves no money: its amounts are 0.
+        pokazane.Ma = z_.Portfel.StanPoczatkowy;
         k.Ikona = 2;
         break;
-    }
-    case TOpisKasy::Rozliczenie:
-    case TOpisKasy::Biezacy: {
-        QString opis;
-        if (o.Rodzaj == TOpisKasy::Rozliczenie) {
+    case TRodzajWierszaKasy::Rozliczenie:
+    case TRodzajWierszaKasy::BiezacyWynik:
+        if (o.Rodzaj == TRodzajWierszaKasy::Rozliczenie) {
             const TFakt& r = fakty_[static_cast<std::size_t>(o.Indeks)];
-            opis = papiery_[static_cast<std::size_t>(r.Papier)]->Nazwa % QLatin1Char(' ') %
-                   QString::number(r.Ilosc) % QLatin1String(" szt");
+            k.TypOperacji = Rozliczenie;
+            k.Opis = papiery_[static_cast<std::size_t>(r.Papier)]->Nazwa % QLatin1Char(' ') %
+                     QString::number(r.Ilosc) % QLatin1String(" szt");
+        } else {
+            k.TypOperacji = BiezacyWynik;
         }
-        k.Kolumny = {o.Rodzaj == TOpisKasy::Rozliczenie ? Rozliczenie : BiezacyWynik,
-                     opis,
-                     o.Kwoty.Winien > 0 ? TekstKwoty(o.Kwoty.Winien) : Pusty,
-                     o.Kwoty.Ma > 0 ? TekstKwoty(o.Kwoty.Ma) : Pusty,
-                     Zero,
-                     ZnacznikUzytkownika,
-                     TekstLiczby(o.Kwota),
-                     KodUzytkownika,
-                     TekstLiczby(o.Kwoty.Winien),
-                     TekstLiczby(o.Kwoty.Ma),
-                     Jeden,
-                     FlagaBez};
+        k.Tytul = TytulWyniku;
+        k.Kod = TWierszKasy::KodUzytkownika;
+        if (o.Kwoty.Winien > 0) {
+            pokazane.Winien = o.Kwoty.Winien;
+        }
+        if (o.Kwoty.Ma > 0) {
+            pokazane.Ma = o.Kwoty.Ma;
+        }
         break;
-    }
-    case TOpisKasy::Papier: {
+    case TRodzajWierszaKasy::OperacjaPapieru: {
         const TFakt& r = fakty_[static_cast<std::size_t>(o.Indeks)];
         const QString& nazwa = papiery_[static_cast<std::size_t>(r.Papier)]->Nazwa;
-        const bool kupno = r.RodzajOp == OpUznanie;
+        k.TypOperacji = nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)];
+        k.Opis = nazwa % QLatin1Char(' ') % QString::number(r.Ilosc) % QLatin1String(" szt.");
+        k.Tytul = nazwa;
+        k.Kod = r.RodzajOp;
         // Shares, bonds and warrants show the transaction list's NETTO, which is made from the
         // same net value; futures their deposit and commission.
-        const QString kwota = TekstKwoty(o.NaKoncieWinien ? o.Kwoty.Winien : o.Kwoty.Ma);
-        k.Kolumny = {nazwaOpWiersza_[static_cast<std::size_t>(o.Indeks)],
-                     nazwa % QLatin1Char(' ') % QString::number(r.Ilosc) % QLatin1String(" szt."),
-                     o.NaKoncieWinien ? kwota : Pusty,
-                     o.NaKoncieWinien ? Pusty : kwota,
-                     Zero,
-                     ZnacznikPapieru,
-                     TekstLiczby(o.Kwota),
-                     kupno ? Zero : Jeden,
-                     TekstLiczby(o.Kwoty.Winien),
-                     TekstLiczby(o.Kwoty.Ma),
-                     nazwa,
-                     FlagaBez};
-        k.Ikona = kupno ? 0 : 1;
+        (o.NaKoncieWinien ? pokazane.Winien : pokazane.Ma) = o.NaKoncieWinien ? o.Kwoty.Winien : o.Kwoty.Ma;
+        k.Ikona = r.RodzajOp == OpUznanie ? 0 : 1;
         break;
     }
-    case TOpisKasy::OperacjaFin: {
+    case TRodzajWierszaKasy::OperacjaFinansowa: {
         const TOpFin& f = z_.Portfel.OperacjeFin[o.Indeks];
-        const QString nazwaOp = f.NazwaOp.Tekst();
-        k.Kolumny = {nazwaOp,
-                     f.Uwagi.Tekst(),
-                     TekstKwoty(f.Obciazenie),
-                     TekstKwoty(f.Uznanie),
-                     Zero,
-                     ZnacznikUzytkownika,
-                     TekstLiczby(o.Kwota),
-                     KodUzytkownika,
-                     TekstLiczby(f.Obciazenie),
-                     TekstLiczby(f.Uznanie),
-                     nazwaOp,
-                     f.WplywNaIndeks == 1 ? FlagaZ : FlagaBez};
+        k.TypOperacji = k.Tytul = f.NazwaOp.Tekst();
+        k.Opis = f.Uwagi.Tekst();
+        k.Kod = TWierszKasy::KodUzytkownika;
+        k.WplywNaIndeks = f.WplywNaIndeks == 1;
+        pokazane = {f.Obciazenie, f.Uznanie};
         k.Ikona = f.Obciazenie > 0 ? 1 : (f.Uznanie > 0 ? 0 : 2);
         break;
     }
@@ -669,19 +598,17 @@ TWierszKasy TPrzeliczenie::WierszKasy(const TOpisKasy& o) {
     return k;
 }
 
-// The ledger's texts in the final order, and step 14, the running balance.
+// The ledger's rows in the final order, and step 14, the running balance.
 void TPrzeliczenie::WierszeKasy() {
     w_.Kasa.reserve(opisy_.size());
+    TPisarzKasy pisarz;
     double b = z_.Portfel.StanPoczatkowy;
     for (const TOpisKasy& o : opisy_) {
-        TWierszKasy k = WierszKasy(o);
+        TKwotyPokazane pokazane;
+        TWierszKasy k = WierszKasy(o, pokazane);
         b = b + k.Kwoty.Ma - k.Kwoty.Winien;
-        k.Kolumny[4] = TekstKwoty(b, Zl);
-        for (const int c : {2, 3}) {
-            if (k.Kolumny[c] == ZeroKwoty) {
-                k.Kolumny[c].clear();
-            }
-        }
+        k.Saldo = b;
+        pisarz.Napisz(k, pokazane);
         w_.Kasa.push_back(std::move(k));
     }
     w_.KontoZwykle = w_.GotowkaKoncowa = b;

@@ -39,8 +39,6 @@ struct TZrodlaPrzeliczenia {
 TDaneDepozytu DaneDepozytu(const TZrodlaPrzeliczenia& z, const QString& nazwa);
 // The quote database's kind of a security on a day, -1 when it holds no quotes of it.
 int TypWBazie(const TListKursow& kursy, const QString& nazwa, double dzien);
-// The newest quote (its day and price), the price -1 and the day `dzis` when there is none.
-double OstatniKursNaDzis(const TListKursow& kursy, const QString& nazwa, double dzis, double& kurs);
 
 // What one rebuild produces.
 struct TWynikPrzeliczenia {

@@ -1,10 +1,13 @@
 #include "core/portfolio/PorzadekWierszy.h"
 
+#include "core/common/PorownajPozycje.h"
+
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -27,17 +30,23 @@ int RangaTransakcji(const QString& nazwaOp) {
     return -1;
 }
 
-int RangaKasy(const QString& typOperacji) {
-    if (typOperacji.startsWith(QLatin1Char('Z'))) {
+int RangaKasy(const QString& typOperacji, TRodzajWierszaKasy rodzaj) {
+    // Within a day the closings and purchases ("Z") come before the settlements ("R") they give
+    // rise to. A futures opening goes first, as in the transaction list: a position closed on the
+    // day it was opened would otherwise be closed in the ledger before it is opened, and the
+    // running balance would credit the closing before it debits the opening's deposit. Cash
+    // operations beginning with "O" keep their place after the settlements.
+    const bool otwarcie = typOperacji.startsWith(QLatin1Char('O'));
+    if (otwarcie && rodzaj == TRodzajWierszaKasy::OperacjaPapieru) {
         return 0;
     }
-    if (typOperacji.startsWith(QLatin1Char('R'))) {
+    if (typOperacji.startsWith(QLatin1Char('Z'))) {
         return 1;
     }
-    if (typOperacji.startsWith(QLatin1Char('O'))) {
+    if (typOperacji.startsWith(QLatin1Char('R'))) {
         return 2;
     }
-    return -1;
+    return otwarcie ? 3 : -1;
 }
 
 std::vector<int> PorzadekDniIRang(const std::vector<double>& dni, const std::vector<int>& rangi) {
@@ -81,7 +90,7 @@ void UporzadkujTransakcje(std::vector<TWierszTransakcji>& transakcje) {
     rangi.reserve(transakcje.size());
     for (const TWierszTransakcji& w : transakcje) {
         dni.push_back(DzienSortowania(w.Rekord.Data));
-        rangi.push_back(w.Kolumny.size() > 1 ? RangaTransakcji(w.Kolumny[1]) : -1);
+        rangi.push_back(RangaTransakcji(w.Rekord.NazwaOp.Tekst()));
     }
     UlozWgPorzadku(transakcje, PorzadekDniIRang(dni, rangi));
 }
@@ -93,7 +102,7 @@ void UporzadkujKase(std::vector<TWierszKasy>& kasa) {
     rangi.reserve(kasa.size());
     for (const TWierszKasy& w : kasa) {
         dni.push_back(DzienSortowania(w.Data));
-        rangi.push_back(RangaKasy(w.Kolumny[0]));
+        rangi.push_back(RangaKasy(w.TypOperacji, w.Rodzaj));
     }
     UlozWgPorzadku(kasa, PorzadekDniIRang(dni, rangi));
 }
@@ -114,16 +123,42 @@ void UporzadkujNazwy(QStringList& nazwy) {
                      [&porzadek](const QString& a, const QString& b) { return porzadek.compare(a, b) < 0; });
 }
 
-void SortujPozycje(std::vector<TWierszPosiadania>& wiersze, int kod) {
-    std::vector<TPozycjaListy> pozycje;
-    pozycje.reserve(wiersze.size());
-    for (const TWierszPosiadania& w : wiersze) {
-        pozycje.push_back(w.Pozycja());
+namespace {
+
+int Znak(double a, double b) {
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// PorownajPozycje's rules over the rows' fields: names as its caption rule compares them; the
+// quantity and the value as their columns read back, which is exactly what the fields hold.
+int PorownajWiersze(const TWierszPosiadania& a, const TWierszPosiadania& b, int kod) {
+    int wynik = 0;
+    switch (std::abs(kod)) {
+    case 1: {
+        const TPozycjaListy pa{a.Caption, {}};
+        const TPozycjaListy pb{b.Caption, {}};
+        wynik = PorownajPozycje(&pa, &pb, 1);
+        break;
     }
+    case 2:
+        wynik = Znak(static_cast<double>(a.Ilosc), static_cast<double>(b.Ilosc));
+        break;
+    case 3:
+        wynik = Znak(a.Wartosc, b.Wartosc);
+        break;
+    default:
+        wynik = 0;
+    }
+    return kod < 0 ? -wynik : wynik;
+}
+
+} // namespace
+
+void SortujPozycje(std::vector<TWierszPosiadania>& wiersze, int kod) {
     std::vector<int> p(wiersze.size());
     std::iota(p.begin(), p.end(), 0);
-    std::stable_sort(p.begin(), p.end(), [&pozycje, kod](int a, int b) {
-        return PorownajPozycje(&pozycje[static_cast<std::size_t>(a)], &pozycje[static_cast<std::size_t>(b)],
+    std::stable_sort(p.begin(), p.end(), [&wiersze, kod](int a, int b) {
+        return PorownajWiersze(wiersze[static_cast<std::size_t>(a)], wiersze[static_cast<std::size_t>(b)],
                                kod) < 0;
     });
     UlozWgPorzadku(wiersze, p);

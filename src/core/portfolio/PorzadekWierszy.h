@@ -10,8 +10,9 @@
 // The orders of the portfolio window's lists.
 //
 // The transaction order and the ledger order compare two rows by their whole day and, on the same
-// day, by the first letter of the operation: transactions "O" before "Z"; the ledger "Z", then
-// "R", then "O". Every other pair of the same day compares equal. That relation is no ordering
+// day, by the first letter of the operation: transactions "O" before "Z"; the ledger the openings
+// of securities operations ("O"), then "Z", then "R", then the other rows beginning with "O". Every
+// other pair of the same day compares equal. That relation is no ordering
 // (a sale equals a purchase and an opening while the opening precedes the purchase), so it cannot
 // be handed to a library sort. The sort here is stable in the sense the relation allows: rows
 // keep their order by day; within a day the rows whose letter is ranked are put in rank order into
@@ -24,7 +25,8 @@ double DzienSortowania(double data);
 
 // The rank of a row within its day: -1 for a row that compares equal with every other.
 int RangaTransakcji(const QString& nazwaOp); // "O" 0, "Z" 1
-int RangaKasy(const QString& typOperacji);   // "Z" 0, "R" 1, "O" 2
+// A securities operation beginning with "O" 0, then "Z" 1, "R" 2, any other row's "O" 3.
+int RangaKasy(const QString& typOperacji, TRodzajWierszaKasy rodzaj);
 
 // The order of rows with these day keys and ranks, as the indices of the rows in their new order.
 std::vector<int> PorzadekDniIRang(const std::vector<double>& dni, const std::vector<int>& rangi);

@@ -11,10 +11,15 @@ namespace merkat {
 namespace {
 
 constexpr TKolor Kasztanowy{128, 0, 0}; // maroon
-const QString Stp = QStringLiteral("STP");
+using K = TWierszKasy;
 
-bool Pusty(const QString& tekst) {
-    return tekst.trimmed().isEmpty();
+bool Saldo(const TWierszKasy& w) {
+    return w.Znacznik() == TZnacznikKasy::Stp;
+}
+
+// An amount column as the report prints it: a text of blanks only prints as nothing.
+QString Kwota(const QString& tekst) {
+    return tekst.trimmed().isEmpty() ? QString() : tekst;
 }
 
 } // namespace
@@ -25,10 +30,10 @@ void RaportKasowy(TDokument& d, const std::vector<TWierszKasy>& wiersze, const Q
     UstawCzcionkeRaportu(d);
     d.Tabulatory = {80, 160, 240, 340};
     QString tekst = tytul + QStringLiteral("\r\n\r\n");
-    const auto stp = std::find_if(wiersze.begin(), wiersze.end(),
-                                  [](const TWierszKasy& w) { return w.Kolumny[5] == Stp; });
+    const auto stp = std::find_if(wiersze.begin(), wiersze.end(), Saldo);
     if (stp != wiersze.end()) {
-        tekst += QStringLiteral("Saldo początkowe: ") + stp->Kolumny[3] + QStringLiteral(" zł\r\n\r\n");
+        tekst +=
+            QStringLiteral("Saldo początkowe: ") + stp->Kolumny[K::KolMa] + QStringLiteral(" zł\r\n\r\n");
     }
     d.Dodaj(tekst);
     TStylTekstu naglowek;
@@ -40,20 +45,15 @@ void RaportKasowy(TDokument& d, const std::vector<TWierszKasy>& wiersze, const Q
     double ma = 0;
     tekst.clear();
     for (const TWierszKasy& w : wiersze) {
-        if (w.Kolumny[5] == Stp) {
+        if (Saldo(w)) {
             continue;
         }
-        const QString dt = Pusty(w.Kolumny[2]) ? QString() : w.Kolumny[2];
-        const QString mt = Pusty(w.Kolumny[3]) ? QString() : w.Kolumny[3];
-        // The totals are of the amounts as shown, read back from their texts.
-        if (!dt.isEmpty()) {
-            winien += KwotaZTekstu(dt);
-        }
-        if (!mt.isEmpty()) {
-            ma += KwotaZTekstu(mt);
-        }
-        tekst += w.Caption + QLatin1Char('\t') + dt + QLatin1Char('\t') + mt + QLatin1Char('\t') +
-                 w.Kolumny[4] + QLatin1Char('\t') + w.Kolumny[0] + QStringLiteral(" (") + w.Kolumny[1] +
+        // The totals are of the amounts as shown.
+        winien += w.WinienPokazany;
+        ma += w.MaPokazany;
+        tekst += w.Caption + QLatin1Char('\t') + Kwota(w.Kolumny[K::KolWinien]) + QLatin1Char('\t') +
+                 Kwota(w.Kolumny[K::KolMa]) + QLatin1Char('\t') + w.Kolumny[K::KolSaldo] + QLatin1Char('\t') +
+                 w.Kolumny[K::KolTyp] + QStringLiteral(" (") + w.Kolumny[K::KolOpis] +
                  QStringLiteral(")\r\n");
     }
     tekst += QString(186, QLatin1Char('-')) + QStringLiteral("\r\nRAZEM:");
@@ -69,9 +69,8 @@ void RaportKasowy(TDokument& d, const std::vector<TWierszKasy>& wiersze, const Q
 QStringList TytulyOperacji(const std::vector<TWierszKasy>& kasa) {
     QStringList t;
     for (const TWierszKasy& w : kasa) {
-        const QString& tytul = w.Kolumny[10];
-        if (w.Kolumny[5] != Stp && !t.contains(tytul, Qt::CaseInsensitive)) {
-            t << tytul;
+        if (!Saldo(w) && !t.contains(w.Tytul, Qt::CaseInsensitive)) {
+            t << w.Tytul;
         }
     }
     return t;
@@ -108,7 +107,7 @@ std::vector<TWierszKasy> WierszeRaportuKasowego(const std::vector<TWierszKasy>& 
     };
     std::vector<TWierszKasy> kopia;
     for (std::size_t i = pierwszy; i < ostatni; ++i) {
-        if (!u.Wybrane || zaznaczony(kasa[i].Kolumny[10])) {
+        if (!u.Wybrane || zaznaczony(kasa[i].Tytul)) {
             kopia.push_back(kasa[i]);
         }
     }

@@ -31,23 +31,20 @@ void RapOPap(TDokument& d, const std::vector<TWierszTransakcji>& transakcje) {
     double brutto = 0;
     double prowizja = 0;
     double netto = 0;
-    const auto dodaj = [](const QString& tekst, double& suma) {
-        // The total is of the figures as shown, read back from their texts.
-        if (!tekst.isEmpty()) {
-            suma += KwotaZTekstu(tekst);
-        }
-    };
     QString linie;
+    using K = TWierszTransakcji;
     for (const TWierszTransakcji& w : transakcje) {
         const QStringList& k = w.Kolumny;
         linie += w.Caption;
-        for (int i : {0, 2, 3, 4, 5, 6, 1}) {
+        for (int i : {K::KolPapier, K::KolIlosc, K::KolKurs, K::KolBrutto, K::KolProwizja, K::KolNetto,
+                      K::KolTransakcja}) {
             linie += QLatin1Char('\t') + k.value(i);
         }
         linie += QStringLiteral("\r\n");
-        dodaj(k.value(4), brutto);
-        dodaj(k.value(5), prowizja);
-        dodaj(k.value(6), netto);
+        // The totals are of the figures as shown.
+        brutto += w.BruttoPokazane;
+        prowizja += w.ProwizjaPokazana;
+        netto += w.NettoPokazane;
     }
     linie += QString(196, QLatin1Char('-')) + QStringLiteral("\r\nRAZEM:");
     d.Dodaj(linie);
@@ -58,13 +55,17 @@ void RapOPap(TDokument& d, const std::vector<TWierszTransakcji>& transakcje) {
 
 QStringList LinieOperacjiHtml(const std::vector<TWierszKasy>& kasa) {
     QStringList naglowki;
-    for (std::size_t i = 0; i < 6; ++i) {
+    // The columns the list shows: the caption and those up to the balance.
+    using K = TWierszKasy;
+    for (std::size_t i = 0; i <= K::KolSaldo + 1; ++i) {
         naglowki << QString::fromUtf8(TytulyKasy[i]);
     }
     std::vector<QStringList> wiersze;
     wiersze.reserve(kasa.size());
     for (const TWierszKasy& w : kasa) {
-        wiersze.push_back({w.Caption, w.Kolumny[0], w.Kolumny[1], w.Kolumny[2], w.Kolumny[3], w.Kolumny[4]});
+        const auto& k = w.Kolumny;
+        wiersze.push_back(
+            {w.Caption, k[K::KolTyp], k[K::KolOpis], k[K::KolWinien], k[K::KolMa], k[K::KolSaldo]});
     }
     return LinieStronyHtml(QStringLiteral("Wykaz operacji przeprowadzonych na portfelu..."), naglowki,
                            wiersze);

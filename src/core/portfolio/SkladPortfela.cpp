@@ -110,7 +110,7 @@ TSkladPortfela MakeSkladChart(TStanPortfela& stan) {
     stan.SkladNaDzien.clear();
     for (const TWierszPosiadania& h : posiadane) {
         TWierszPosiadania w = h;
-        w.Kolumny = w.Kolumny.mid(0, 5);
+        w.Kolumny = w.Kolumny.mid(0, TWierszPosiadania::LiczbaKolumnSkladu);
         stan.SkladNaDzien.push_back(std::move(w));
     }
     const TWynikPrzeliczenia& wynik = stan.Wynik();

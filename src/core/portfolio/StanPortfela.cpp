@@ -7,7 +7,7 @@
 #include "core/market/ListKursow.h"
 #include "core/market/Split.h"
 #include "core/market/TmpKursy.h"
-#include "core/portfolio/TekstyKwot.h"
+#include "core/portfolio/TekstyWierszy.h"
 
 #include <QDir>
 
@@ -271,8 +271,10 @@ void TStanPortfela::DodajPozycjeNaDzien(const QString& nazwa, qint64 ilosc, doub
     h.DataKursu = dataKursu;
     h.Wartosc = OdczytLiczby(wartosc);
     h.IkonaSplitu = s >= 2;
-    h.Kolumny = {QString::number(q), TekstKwoty(static_cast<double>(q < 0 ? -q : q) * kurs * f),
-                 TekstKwoty(kurs), TekstDaty(dataKursu), TekstLiczby(wartosc)};
+    const TTekstyPosiadania t =
+        TekstyPozycji(q, static_cast<double>(q < 0 ? -q : q) * kurs * f, kurs, dataKursu, wartosc);
+    h.KursPokazany = KwotaZTekstu(t.Kurs);
+    h.Kolumny = t.KolumnySkladu();
 }
 
 } // namespace merkat

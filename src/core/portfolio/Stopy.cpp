@@ -95,8 +95,8 @@ TListyPapieru ZbudujListy(const std::vector<const TWierszTransakcji*>& wiersze, 
         if (!widok && r.TypPapieru == TypKontrakty) {
             continue;
         }
-        // The shown net value, read back as the user sees it.
-        const double netto = widok ? KwotaZTekstu(w->Kolumny.value(6)) : r.WartoscNetto;
+        // The shown net value, as the user sees it.
+        const double netto = widok ? w->NettoPokazane : r.WartoscNetto;
         if (r.RodzajOp == OpUznanie || r.RodzajOp == OpWniesienie) {
             l.Partie.push_back({r.Data, r.Ilosc, netto});
         } else if (r.RodzajOp == OpObciazenie) {

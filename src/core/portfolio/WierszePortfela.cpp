@@ -1,8 +1,8 @@
 #include "core/portfolio/WierszePortfela.h"
 
-#include "core/common/Daty.h"
 #include "core/common/Liczby.h"
 #include "core/portfolio/TekstyKwot.h"
+#include "core/portfolio/TekstyWierszy.h"
 
 #include <cmath>
 
@@ -41,30 +41,7 @@ const std::array<const char*, 12> TytulyZamknietychKontraktow = {
 TWierszTransakcji WierszTransakcji(const TOpPap& r) {
     TWierszTransakcji w;
     w.Rekord = r;
-    w.Caption = TekstDaty(r.Data);
-    const QString nazwaOp = r.NazwaOp.Tekst();
-    QString brutto = TekstKwoty(r.WartoscBrutto);
-    QString netto = TekstKwoty(r.WartoscNetto);
-    if (r.TypPapieru == TypKontrakty) {
-        // A futures record keeps the nominal value; the list shows the margin deposit.
-        const double depozyt = DepozytOperacji(r);
-        brutto = TekstKwoty(depozyt);
-        if (nazwaOp.startsWith(QLatin1String("Otwa"))) {
-            netto = TekstKwoty(depozyt + r.Prowizja);
-        } else if (nazwaOp.startsWith(QLatin1String("Zamk"))) {
-            netto = TekstKwoty(depozyt - r.Prowizja);
-        }
-    }
-    w.Kolumny = {r.Nazwa.Tekst(),
-                 nazwaOp,
-                 QString::number(r.Ilosc),
-                 TekstKwoty(r.Kurs),
-                 brutto,
-                 TekstKwoty(r.Prowizja),
-                 netto,
-                 r.Uwagi.Tekst(),
-                 QString::number(r.TypPapieru),
-                 QString::number(r.RodzajOp)};
+    NapiszTransakcje(w);
     w.Ikona = r.RodzajOp <= OpWniesienie ? r.RodzajOp : -1;
     return w;
 }
@@ -76,6 +53,17 @@ TWierszTransakcji WierszTransakcjiZPliku(const TOpPap& r) {
         w.Rekord.WartoscNetto = 0;
     }
     return w;
+}
+
+TZnacznikKasy ZnacznikKasy(TRodzajWierszaKasy rodzaj) {
+    switch (rodzaj) {
+    case TRodzajWierszaKasy::SaldoPoczatkowe:
+        return TZnacznikKasy::Stp;
+    case TRodzajWierszaKasy::OperacjaPapieru:
+        return TZnacznikKasy::Pap;
+    default:
+        return TZnacznikKasy::Usr;
+    }
 }
 
 QString TekstLiczby(double wartosc) {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "core/common/PorownajPozycje.h"
 #include "core/portfolio/RekordyPortfela.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 
-// The rows of the portfolio window's lists as the core keeps them: exactly the texts the lists
-// show (hidden columns included), plus the numbers the texts were made from.
+// The rows of the portfolio window's lists as the core keeps them: the numbers, names and marks
+// the program works with, and the texts the lists show (hidden columns included), which are made
+// from them (TekstyWierszy.h) and serve display only. Where a figure is taken from what a list
+// shows (an amount rounded to the grosz), the row holds that figure as read back from its text.
 namespace merkat {
 
 // Column titles, the caption's title first. Hidden columns have an empty title.
@@ -18,14 +20,34 @@ extern const std::array<const char*, 13> TytulyKasy;
 extern const std::array<const char*, 10> TytulyPosiadanych;
 extern const std::array<const char*, 12> TytulyZamknietychKontraktow;
 
-// One securities operation of the transaction list. Columns: 0 PAPIER, 1 TRANSAKCJA, 2 ILOŚĆ,
-// 3 KURS, 4 BRUTTO, 5 PROWIZJA, 6 NETTO, 7 UWAGI, 8 TypPapieru, 9 RodzajOp (8 and 9 hidden). The
-// texts are always made from the record (WierszTransakcji).
+// One securities operation of the transaction list. The record copy holds what the row is (name,
+// operation, code, kind, quantity, price); the texts are always made from it (WierszTransakcji).
 struct TWierszTransakcji {
+    // The columns in list order, after the caption (DATA); the last two are hidden.
+    enum TKolumna : int {
+        KolPapier,
+        KolTransakcja,
+        KolIlosc,
+        KolKurs,
+        KolBrutto,
+        KolProwizja,
+        KolNetto,
+        KolUwagi,
+        KolTypPapieru,
+        KolRodzajOp,
+        LiczbaKolumn
+    };
+
     TOpPap Rekord; // the row's own copy of the record
+    // KURS, BRUTTO, PROWIZJA and NETTO as the list shows them, read back (rounded to the grosz;
+    // 0 for an empty text). The report totals and the rates of return take these, not the record.
+    double KursPokazany = 0;
+    double BruttoPokazane = 0;
+    double ProwizjaPokazana = 0;
+    double NettoPokazane = 0;
     QString Caption;
-    QStringList Kolumny;
-    int Ikona = -1; // the operation code 0, 1 or 2; -1 for a code the program never writes
+    QStringList Kolumny; // for display only
+    int Ikona = -1;      // the operation code 0, 1 or 2; -1 for a code the program never writes
 };
 
 // The row of a record: its texts from the record, the copy equal to it.
@@ -45,40 +67,100 @@ struct TKwotyWiersza {
     double Przeplyw = 0; // flow counted only for the portfolio's value
 };
 
-// One row of the cash ledger. Columns: 0 TYP OPERACJI, 1 OPIS OPERACJI, 2 KASA WINIEN, 3 KASA MA,
-// 4 SALDO GOTÓWKOWE, then hidden: 5 marker "STP"/"PAP"/"USR", 6 signed amount, 7 code, 8 debit,
-// 9 credit, 10 title, 11 index flag "T"/"F".
+// What a ledger row stands for.
+enum class TRodzajWierszaKasy : std::uint8_t {
+    SaldoPoczatkowe,   // "Saldo początkowe"
+    OperacjaPapieru,   // a purchase or sale of securities
+    OperacjaFinansowa, // a stored cash operation
+    Rozliczenie,       // "Rozliczenie kontraktu": the settlement of a futures closing
+    BiezacyWynik,      // "Bieżący wynik na kontraktach": the open positions' result, dated today
+};
+
+// The ledger's hidden marker: "STP" the initial balance, "PAP" a securities operation, "USR" every
+// other row (the settlements and the current result too, though no stored operation is behind them).
+enum class TZnacznikKasy : std::uint8_t { Stp, Pap, Usr };
+
+TZnacznikKasy ZnacznikKasy(TRodzajWierszaKasy rodzaj);
+
+// One row of the cash ledger.
 struct TWierszKasy {
-    static constexpr int LiczbaKolumn = 12;
+    // The columns in list order, after the caption (DATA); from KolZnacznik on they are hidden.
+    enum TKolumna : int {
+        KolTyp,          // TYP OPERACJI
+        KolOpis,         // OPIS OPERACJI
+        KolWinien,       // KASA WINIEN
+        KolMa,           // KASA MA
+        KolSaldo,        // SALDO GOTÓWKOWE
+        KolZnacznik,     // "STP" / "PAP" / "USR"
+        KolKwota,        // credit less debit
+        KolKod,          // -1, the RodzajOp of a securities row, 3
+        KolLiczbaWinien, // the debit as a number
+        KolLiczbaMa,     // the credit as a number
+        KolTytul,        // the title the report's choice lists
+        KolFlaga,        // "T" / "F"
+        LiczbaKolumn
+    };
+
+    // The codes besides a securities row's RodzajOp.
+    static constexpr int KodSalda = -1;      // the initial balance
+    static constexpr int KodUzytkownika = 3; // a cash operation, a settlement, the current result
 
     double Data = 0;
-    QString Caption;
-    std::array<QString, LiczbaKolumn> Kolumny; // kept in the row: a long ledger is many rows
+    TRodzajWierszaKasy Rodzaj = TRodzajWierszaKasy::SaldoPoczatkowe;
+    QString TypOperacji; // the operation's name or the row's fixed title
+    QString Opis;        // the description
+    // The title: the security's name, the cash operation's name, "1" for a settlement and for the
+    // current result.
+    QString Tytul;
+    int Kod = KodSalda;         // KodSalda, the RodzajOp of a securities row, or KodUzytkownika
+    bool WplywNaIndeks = false; // a cash operation whose flow counts as income of the portfolio index
     TKwotyWiersza Kwoty;
-    double Kwota = 0; // the signed amount of column 6
+    double Kwota = 0; // credit less debit, as the hidden number column gives it
+    double Saldo = 0; // the running balance after the row
+    // KASA WINIEN and KASA MA as shown, read back (rounded to the grosz; 0 for an empty column):
+    // the cash report totals these.
+    double WinienPokazany = 0;
+    double MaPokazany = 0;
+    QString Caption;
+    // For display only; an array in the row, not a list of its own: a long ledger is many rows.
+    std::array<QString, LiczbaKolumn> Kolumny;
     int Ikona = -1;
 
+    TZnacznikKasy Znacznik() const { return ZnacznikKasy(Rodzaj); }
     QStringList Lista() const { return QStringList(Kolumny.begin(), Kolumny.end()); }
 };
 
-// One row of the holdings list. Columns: 0 ILOŚĆ, 1 WARTOŚĆ, 2 KURS, 3 Z DNIA, 4 the value as a
-// number (never shown), 5 ŚREDNIA CENA ZAKUPU, 6 MIN. CENA ZAKUPU, 7 MAX. CENA ZAKUPU,
-// 8 ZYSK/STRATA. Rows of the composition-on-a-day list stop after column 4.
+// One row of the holdings list, or of the composition-on-a-day list, whose rows stop after
+// KolWartoscLiczba.
 struct TWierszPosiadania {
+    // The columns in list order, after the caption (PAPIER, the security's name).
+    enum TKolumna : int {
+        KolIlosc,         // ILOŚĆ
+        KolWartosc,       // WARTOŚĆ
+        KolKurs,          // KURS
+        KolZDnia,         // Z DNIA
+        KolWartoscLiczba, // the value as a number, never shown
+        KolSredniaCena,   // ŚREDNIA CENA ZAKUPU
+        KolMinCena,       // MIN. CENA ZAKUPU
+        KolMaxCena,       // MAX. CENA ZAKUPU
+        KolWynik,         // ZYSK/STRATA
+        LiczbaKolumn
+    };
+    static constexpr int LiczbaKolumnSkladu = KolWartoscLiczba + 1;
+
     QString Caption;
-    QStringList Kolumny;
-    qint64 Ilosc = 0;   // signed: below 0 an open short futures position
-    double Wartosc = 0; // column 4
-    double Kurs = 0;    // the price behind column 2
+    QStringList Kolumny;     // for display only
+    qint64 Ilosc = 0;        // signed: below 0 an open short futures position
+    double Wartosc = 0;      // the value as its number column reads back
+    double Kurs = 0;         // the price behind KURS
+    double KursPokazany = 0; // KURS as shown, read back: the result is reckoned from it
     double DataKursu = 0;
-    double SredniaCena = 0; // before the split scaling of column 5
+    double SredniaCena = 0; // before the split scaling of its column
     double MinCena = -1;
     double MaxCena = -1;
     double Wynik = 0;
-    int Z = 1; // the product of every split of the security, which scales column 5
+    int Z = 1; // the product of every split of the security, which scales the average's column
     bool IkonaSplitu = false;
-
-    TPozycjaListy Pozycja() const { return {Caption, Kolumny}; }
 };
 
 // One closed futures position (the hidden list the rates of return read): caption "Data", then

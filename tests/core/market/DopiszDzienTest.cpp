@@ -93,7 +93,7 @@ TEST(DopiszDzien, AppendsToBothFilesAndTheSameDayTwiceIsStoredTwice) {
     ASSERT_EQ(l.LiczbaPapierow(), 1);
     EXPECT_EQ(l.Papiery()[0].Liczba(), 3);
     double kurs = 0;
-    EXPECT_EQ(l.OstatniKurs(N("PKOBP"), kurs), dzien2);
+    EXPECT_EQ(l.OstatniKurs(N("PKOBP"), kurs, dzien2 + 1), dzien2);
     EXPECT_EQ(kurs, 26);
 }
 

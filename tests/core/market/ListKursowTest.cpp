@@ -282,7 +282,7 @@ TEST_F(ListKursowKursNaDzien, UnknownNameGivesZeroAndLeavesTheKind) {
 
 TEST_F(ListKursowKursNaDzien, OstatniKursIsTheNewestQuoteAndMinusOneForAnUnknownName) {
     double kurs = 0;
-    EXPECT_EQ(z.lista.OstatniKurs(N("ABC"), kurs), DzienZTekstu("2004-03-08"));
+    EXPECT_EQ(z.lista.OstatniKurs(N("ABC"), kurs, DzienZTekstu("2004-03-10")), DzienZTekstu("2004-03-08"));
     EXPECT_EQ(kurs, 16);
     // Zero prices are not skipped here.
     TKatalogBazy k2;
@@ -291,15 +291,13 @@ TEST_F(ListKursowKursNaDzien, OstatniKursIsTheNewestQuoteAndMinusOneForAnUnknown
              Notowanie(N("A"), "2004-03-01", 9)});
     TZaladowana z2;
     z2.Laduj(k2);
-    EXPECT_EQ(z2.lista.OstatniKurs(N("A"), kurs), DzienZTekstu("2004-03-03"));
+    EXPECT_EQ(z2.lista.OstatniKurs(N("A"), kurs, DzienZTekstu("2004-03-10")), DzienZTekstu("2004-03-03"));
     EXPECT_EQ(kurs, 0);
 
-    const double przed = DzisDni();
-    const double data = z.lista.OstatniKurs(N("NIEMA"), kurs);
+    // Without quotes: the caller's today, whatever the clock says.
+    const double dzis = DzienZTekstu("2004-03-10");
+    EXPECT_EQ(z.lista.OstatniKurs(N("NIEMA"), kurs, dzis), dzis);
     EXPECT_EQ(kurs, -1);
-    // The current date and time: today, with the time of day as the fraction.
-    EXPECT_GE(data, przed);
-    EXPECT_LT(data, DzisDni() + 1);
 }
 
 TEST(ListKursowKursy, QuotesOfOneDayKeepTheFileOrder) {
@@ -313,7 +311,7 @@ TEST(ListKursowKursy, QuotesOfOneDayKeepTheFileOrder) {
     TZaladowana z;
     z.Laduj(k);
     double kurs = 0;
-    EXPECT_EQ(z.lista.OstatniKurs(N("A"), kurs), DzienZTekstu("2004-03-03"));
+    EXPECT_EQ(z.lista.OstatniKurs(N("A"), kurs, DzienZTekstu("2004-03-10")), DzienZTekstu("2004-03-03"));
     EXPECT_EQ(kurs, 17);
     int typ = 0;
     bool znaleziony = false;
@@ -435,16 +433,31 @@ TEST(ListKursowObligacje, RulesInTheirOrder) {
     EXPECT_DOUBLE_EQ(z.lista.PrzeliczObligacje(N("ok0406"), 95, 0, 0), 102);
 }
 
-TEST(ListKursowObligacje, OstatniKursUsesTodaysInterestThenTheNewestQuotesDay) {
+TEST(ListKursowObligacje, OstatniKursUsesTheGivenTodaysInterestThenTheNewestQuotesDay) {
     TKatalogBazy k;
     k.Nominaly();
     k.Baza({Notowanie(N("DS1109"), "2004-03-01", 101, 'O'), Notowanie(N("DS1109"), "2004-03-03", 102, 'O')});
-    k.OdsetkiObl({Odsetki(N("DS1109"), "2004-03-01", 1, 100), Odsetki(N("DS1109"), "2004-03-03", 3, 100)});
+    k.OdsetkiObl({Odsetki(N("DS1109"), "2004-03-01", 1, 100), Odsetki(N("DS1109"), "2004-03-02", 2, 100),
+                  Odsetki(N("DS1109"), "2004-03-03", 3, 100)});
     TZaladowana z;
     z.Laduj(k);
-    double kurs = 0;
-    z.lista.OstatniKurs(N("DS1109"), kurs);
-    EXPECT_DOUBLE_EQ(kurs, 102.0 / 100 * 100 + 3);
+    // The newest quote is 102 % of 03-03 on a nominal of 100; the interest is the entry of the
+    // given today, else the one of the quote's day. None of these days is the clock's.
+    struct {
+        const char* dzis;
+        double kurs;
+    } const przypadki[] = {
+        {"2004-03-02", 102.0 / 100 * 100 + 2}, // a today before the quote: that day's interest
+        {"2004-03-01", 102.0 / 100 * 100 + 1},
+        {"2004-03-03", 102.0 / 100 * 100 + 3},
+        {"2004-03-08", 102.0 / 100 * 100 + 3}, // no entry on 03-08: the quote's day, 03-03
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.dzis);
+        double kurs = 0;
+        EXPECT_EQ(z.lista.OstatniKurs(N("DS1109"), kurs, DzienZTekstu(p.dzis)), DzienZTekstu("2004-03-03"));
+        EXPECT_DOUBLE_EQ(kurs, p.kurs);
+    }
 }
 
 TEST(ListKursowKursUzytkownika, TrimmedWithCapitalLettersAToZAndTheFirstPriceStays) {

@@ -126,7 +126,7 @@ TEST_F(ScalHistorieTest, ANewCompanyGoesIntoTheDaysAlreadyThere) {
     EXPECT_EQ(l.KursNaDzien(N("Y"), typ, znaleziony, DzienZTekstu("2004-03-04")), 6);
     EXPECT_EQ(typ, TypKontraktow);
     double kurs = 0;
-    EXPECT_EQ(l.OstatniKurs(N("Y"), kurs), DzienZTekstu("2004-03-05"));
+    EXPECT_EQ(l.OstatniKurs(N("Y"), kurs, DzienZTekstu("2004-03-10")), DzienZTekstu("2004-03-05"));
     EXPECT_EQ(kurs, 7);
 }
 

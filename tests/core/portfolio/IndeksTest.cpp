@@ -66,7 +66,7 @@ std::vector<TDzienIndeksu> IndeksWprost(const TDaneIndeksu& d) {
         const double v = wartosc(dd);
         double f = 0, wn = 0;
         for (const TWierszKasy& w : d.Kasa) {
-            if (dzien(w.Data) == dd && w.Kolumny[7] == u"3"_s && w.Kolumny[11] != u"T"_s) {
+            if (dzien(w.Data) == dd && w.Kod == 3 && !w.WplywNaIndeks) {
                 f += w.Kwoty.Przeplyw;
             }
         }

@@ -136,7 +136,7 @@ TEST(OkresRaportu, FilledSettingsChooseTheReportRows) {
         }
         QStringList daty;
         for (const TWierszKasy& r : WierszeRaportuKasowego(kasa, lista, u)) {
-            daty << (r.Kolumny[5] == u"STP"_s ? u"STP"_s : r.Caption);
+            daty << (r.Znacznik() == TZnacznikKasy::Stp ? u"STP"_s : r.Caption);
         }
         EXPECT_EQ(daty, p.daty);
     }

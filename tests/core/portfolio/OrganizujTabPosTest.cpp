@@ -12,17 +12,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QStringList Typy(const std::vector<TWierszKasy>& kasa) {
-    QStringList t;
-    for (const TWierszKasy& k : kasa) {
-        t << k.Kolumny[0];
-    }
-    return t;
-}
-
 const TWierszKasy* Wiersz(const std::vector<TWierszKasy>& kasa, const QString& typ) {
     for (const TWierszKasy& k : kasa) {
-        if (k.Kolumny[0] == typ) {
+        if (k.TypOperacji == typ) {
             return &k;
         }
     }
@@ -93,6 +85,22 @@ TEST_F(Przeliczenie, PurchaseAndSaleOfShares) {
     EXPECT_EQ(w.WartoscPortfela, 2090);
 }
 
+TEST_F(Przeliczenie, BondsTakeTheInterestOfTheRebuildsToday) {
+    // Today is 2005-06-15, not the clock's day: the bond's newest quote (101 % of 06-10, nominal
+    // 1 000) gets the interest of that today, 12,34, not the quote day's 10,00 the clock's day
+    // would fall back to. 101 / 100 x 1 000 + 12,34 = 1 022,34; 2 bonds; result 2 x (1 022,34 - 1 010).
+    s.baza.OdsetkiObl(
+        {Odsetki(u"DS0509"_s, "2005-06-10", 10, 1000), Odsetki(u"DS0509"_s, "2005-06-15", 12.34, 1000)});
+    s.Kursy({Notowanie("DS0509", "2005-06-10", 101, 'O')});
+    s.Dodaj(Operacja("DS0509", "2005-02-15", TypObligacje, OpUznanie, "Zakup papierów", 2, 1010));
+    const TWynikPrzeliczenia w = s.Przelicz();
+    ASSERT_EQ(w.Posiadane.size(), 1u);
+    const TWierszPosiadania& h = w.Posiadane[0];
+    EXPECT_EQ(h.Kolumny.mid(0, 4), QStringList({u"2"_s, u"2 044,68"_s, u"1 022,34"_s, u"2005-06-10"_s}));
+    EXPECT_EQ(h.KursPokazany, 1022.34);
+    EXPECT_EQ(h.Kolumny[TWierszPosiadania::KolWynik], u"24,68"_s);
+}
+
 TEST_F(Przeliczenie, SplitScalesQuantitiesAndTheAverage) {
     s.Kursy({Notowanie("PKO", "2005-06-10", 11)});
     s.Splity({Split("pko", "2005-03-01", 10)});
@@ -122,21 +130,48 @@ TEST_F(Przeliczenie, SplitScalesQuantitiesAndTheAverage) {
 TEST_F(Przeliczenie, SameDayFuturesRoundTrip) {
     s.Kursy({Notowanie("FW20M05", "2005-06-10", 1520, 'F')});
     s.Depozyty({WpisDepozytu("FW20M05", "2005-06-17", 10, 10)});
-    // Stored closing first; the transaction list puts the opening first.
+    // Stored closing first; both lists put the opening first.
     s.Dodaj(Kontrakt("FW20M05", "2005-03-01", "Zamknięcie długiej pozycji", 1, 1520, 5, 10, 10));
     s.Dodaj(Kontrakt("FW20M05", "2005-03-01", "Otwarcie długiej pozycji", 1, 1500, 5, 10, 10));
     const TWynikPrzeliczenia w = s.Przelicz();
-    EXPECT_EQ(s.transakcje[0].Kolumny[1], QStringLiteral("Otwarcie długiej pozycji"));
-    // The ledger orders a day "Z", "R", "O".
-    EXPECT_EQ(Typy(w.Kasa), QStringList({u"Saldo początkowe"_s, u"Zamknięcie długiej pozycji"_s,
-                                         u"Rozliczenie kontraktu"_s, u"Otwarcie długiej pozycji"_s}));
-    // Opening: deposit 15 000 x 10 % = 1 500 + 5. Closing: 15 200 x 10 % = 1 520 - 5.
-    // R = (1 x 1 520 - 1 500) x 10 = 200; D = 1 500 x 1 x 10 / 100 x 10 = 1 500; U = 1 500 - 1 520 = -20.
-    EXPECT_EQ(w.Kasa[3].Kolumny[2], QStringLiteral("1 505,00"));
-    EXPECT_EQ(w.Kasa[1].Kolumny[3], QStringLiteral("1 515,00"));
-    EXPECT_EQ(w.Kasa[2].Lista().mid(1, 4),
-              QStringList({u"FW20M05 1 szt"_s, u""_s, u"180,00"_s, u"3 695,00 zł"_s}));
-    EXPECT_EQ(w.Kasa[2].Lista().mid(5),
+    EXPECT_EQ(s.transakcje[0].Rekord.NazwaOp.Tekst(), QStringLiteral("Otwarcie długiej pozycji"));
+    EXPECT_EQ(s.transakcje[0].Kolumny[TWierszTransakcji::KolTransakcja],
+              QStringLiteral("Otwarcie długiej pozycji"));
+    // The ledger: the opening, then the closing and the settlement it gives rise to.
+    // Opening: deposit 15 000 x 10 % = 1 500 + 5 debited. Closing: 15 200 x 10 % = 1 520 - 5
+    // credited. R = (1 x 1 520 - 1 500) x 10 = 200; D = 1 500 x 1 x 10 / 100 x 10 = 1 500;
+    // U = 1 500 - 1 520 = -20; the settlement credits 180.
+    // Balances from 2 000: 2 000 - 1 505 = 495; 495 + 1 515 = 2 010; 2 010 + 180 = 2 190.
+    struct {
+        const char* typ;
+        TRodzajWierszaKasy rodzaj;
+        const char16_t* winien;
+        const char16_t* ma;
+        double saldo;
+        const char16_t* tekstSalda;
+    } const oczekiwane[] = {
+        {"Saldo początkowe", TRodzajWierszaKasy::SaldoPoczatkowe, u"", u"2 000,00", 2000, u"2 000,00 zł"},
+        {"Otwarcie długiej pozycji", TRodzajWierszaKasy::OperacjaPapieru, u"1 505,00", u"", 495,
+         u"495,00 zł"},
+        {"Zamknięcie długiej pozycji", TRodzajWierszaKasy::OperacjaPapieru, u"", u"1 515,00", 2010,
+         u"2 010,00 zł"},
+        {"Rozliczenie kontraktu", TRodzajWierszaKasy::Rozliczenie, u"", u"180,00", 2190, u"2 190,00 zł"},
+    };
+    ASSERT_EQ(w.Kasa.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < w.Kasa.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TWierszKasy& k = w.Kasa[i];
+        EXPECT_EQ(k.Caption, i == 0 ? u"2004-01-02"_s : u"2005-03-01"_s);
+        EXPECT_EQ(k.TypOperacji, QString::fromUtf8(oczekiwane[i].typ));
+        EXPECT_EQ(k.Rodzaj, oczekiwane[i].rodzaj);
+        EXPECT_EQ(k.Kolumny[TWierszKasy::KolTyp], k.TypOperacji);
+        EXPECT_EQ(k.Kolumny[TWierszKasy::KolWinien], QString::fromUtf16(oczekiwane[i].winien));
+        EXPECT_EQ(k.Kolumny[TWierszKasy::KolMa], QString::fromUtf16(oczekiwane[i].ma));
+        EXPECT_EQ(k.Saldo, oczekiwane[i].saldo);
+        EXPECT_EQ(k.Kolumny[TWierszKasy::KolSaldo], QString::fromUtf16(oczekiwane[i].tekstSalda));
+    }
+    EXPECT_EQ(w.Kasa[3].Opis, u"FW20M05 1 szt"_s);
+    EXPECT_EQ(w.Kasa[3].Lista().mid(5),
               QStringList({u"USR"_s, u"180"_s, u"3"_s, u"0"_s, u"180"_s, u"1"_s, u"F"_s}));
     // Together: R less both commissions.
     EXPECT_EQ(w.KontoZwykle, 2000 + 200 - 10);

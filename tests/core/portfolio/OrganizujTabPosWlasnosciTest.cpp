@@ -7,6 +7,8 @@
 #include "core/portfolio/OrganizujTabPosWzorzec.h"
 #include "core/portfolio/SrodowiskoPortfela.h"
 
+#include "core/common/Liczby.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -23,6 +25,20 @@ bool TeSameBity(double a, double b) {
 
 #define ROWNE_BITY(a, b) EXPECT_TRUE(TeSameBity((a), (b))) << #a << ": " << (a) << " vs " << (b)
 
+// A money text read back as the lists' readers did: the grouping spaces removed, 0 for no number.
+double Odczyt(const QString& tekst) {
+    double w = 0;
+    return CzytajLiczbe(UsunSpacje(tekst), w) ? w : 0.0;
+}
+
+// The transaction rows' shown amounts are what their texts read back as.
+void SprawdzPokazane(const TWierszTransakcji& w) {
+    ROWNE_BITY(w.KursPokazany, Odczyt(w.Kolumny[3]));
+    ROWNE_BITY(w.BruttoPokazane, Odczyt(w.Kolumny[4]));
+    ROWNE_BITY(w.ProwizjaPokazana, Odczyt(w.Kolumny[5]));
+    ROWNE_BITY(w.NettoPokazane, Odczyt(w.Kolumny[6]));
+}
+
 void PorownajKase(const std::vector<TWierszKasy>& a, const std::vector<TWierszKasy>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -35,6 +51,16 @@ void PorownajKase(const std::vector<TWierszKasy>& a, const std::vector<TWierszKa
         ROWNE_BITY(a[i].Kwoty.Winien, b[i].Kwoty.Winien);
         ROWNE_BITY(a[i].Kwoty.Ma, b[i].Kwoty.Ma);
         ROWNE_BITY(a[i].Kwoty.Przeplyw, b[i].Kwoty.Przeplyw);
+        EXPECT_EQ(a[i].Rodzaj, b[i].Rodzaj);
+        EXPECT_EQ(a[i].Znacznik(), b[i].Znacznik());
+        EXPECT_EQ(a[i].TypOperacji, b[i].TypOperacji);
+        EXPECT_EQ(a[i].Opis, b[i].Opis);
+        EXPECT_EQ(a[i].Tytul, b[i].Tytul);
+        EXPECT_EQ(a[i].Kod, b[i].Kod);
+        EXPECT_EQ(a[i].WplywNaIndeks, b[i].WplywNaIndeks);
+        ROWNE_BITY(a[i].Saldo, b[i].Saldo);
+        ROWNE_BITY(a[i].WinienPokazany, b[i].WinienPokazany);
+        ROWNE_BITY(a[i].MaPokazany, b[i].MaPokazany);
     }
 }
 
@@ -48,6 +74,7 @@ void PorownajPosiadane(const std::vector<TWierszPosiadania>& a, const std::vecto
         EXPECT_EQ(a[i].IkonaSplitu, b[i].IkonaSplitu);
         EXPECT_EQ(a[i].Z, b[i].Z);
         ROWNE_BITY(a[i].Wartosc, b[i].Wartosc);
+        ROWNE_BITY(a[i].KursPokazany, b[i].KursPokazany);
         ROWNE_BITY(a[i].SredniaCena, b[i].SredniaCena);
         ROWNE_BITY(a[i].MinCena, b[i].MinCena);
         ROWNE_BITY(a[i].MaxCena, b[i].MaxCena);
@@ -247,6 +274,7 @@ protected:
         for (std::size_t i = 0; i < szybki.transakcje.size(); ++i) {
             EXPECT_EQ(szybki.transakcje[i].Kolumny, wzorzec.transakcje[i].Kolumny) << "transaction " << i;
             EXPECT_TRUE(szybki.transakcje[i].Rekord == wzorzec.transakcje[i].Rekord) << "transaction " << i;
+            SprawdzPokazane(szybki.transakcje[i]);
         }
         PorownajKase(szybki.wynik.Kasa, wzorzec.wynik.Kasa);
         PorownajPosiadane(szybki.wynik.Posiadane, wzorzec.wynik.Posiadane);
@@ -270,7 +298,7 @@ protected:
     static int Biezacy(const std::vector<TWierszKasy>& kasa) {
         int n = 0;
         for (const TWierszKasy& k : kasa) {
-            n += k.Kolumny[0] == QStringLiteral("Bieżący wynik na kontraktach");
+            n += k.Rodzaj == TRodzajWierszaKasy::BiezacyWynik;
         }
         return n;
     }

@@ -28,6 +28,73 @@ bool Zgodne(const QString& a, const QString& b) {
     return a.left(13) == b.left(13);
 }
 
+// The transaction order read from the texts: on one day "O" before "Z" in TRANSAKCJA.
+int RangaTransakcjiZTekstu(const TWierszTransakcji& w) {
+    const QString& op = w.Kolumny[1];
+    return op.startsWith(u"O"_s) ? 0 : (op.startsWith(u"Z"_s) ? 1 : -1);
+}
+
+// The ledger order read from the texts: on one day the securities rows ("PAP") beginning with
+// "O", then "Z", then "R", then the other rows beginning with "O". A futures opening thus comes
+// before its same-day closing, as in the transaction list.
+int RangaKasyZTekstu(const TWierszKasy& k) {
+    const QString& typ = k.Kolumny[0];
+    if (typ.startsWith(u"O"_s) && k.Kolumny[5] == u"PAP"_s) {
+        return 0;
+    }
+    if (typ.startsWith(u"Z"_s)) {
+        return 1;
+    }
+    if (typ.startsWith(u"R"_s)) {
+        return 2;
+    }
+    return typ.startsWith(u"O"_s) ? 3 : -1;
+}
+
+template <typename TWiersz, typename TRanga> void Uporzadkuj(std::vector<TWiersz>& wiersze, TRanga ranga) {
+    std::vector<double> dni;
+    std::vector<int> rangi;
+    for (const TWiersz& w : wiersze) {
+        double data = 0;
+        CzytajDate(w.Caption, data);
+        dni.push_back(data);
+        rangi.push_back(ranga(w));
+    }
+    UlozWgPorzadku(wiersze, PorzadekDniIRang(dni, rangi));
+}
+
+void UporzadkujTransakcjeZTekstu(std::vector<TWierszTransakcji>& t) {
+    Uporzadkuj(t, RangaTransakcjiZTekstu);
+}
+
+void UporzadkujKaseZTekstu(std::vector<TWierszKasy>& k) {
+    Uporzadkuj(k, RangaKasyZTekstu);
+}
+
+// The fields of a ledger row as its texts give them.
+void CzytajWierszKasy(TWierszKasy& k, double saldo) {
+    const QString& znacznik = k.Kolumny[5];
+    if (znacznik == u"STP"_s) {
+        k.Rodzaj = TRodzajWierszaKasy::SaldoPoczatkowe;
+    } else if (znacznik == u"PAP"_s) {
+        k.Rodzaj = TRodzajWierszaKasy::OperacjaPapieru;
+    } else if (k.Kolumny[10] == u"1"_s && k.Kolumny[0] == u"Rozliczenie kontraktu"_s) {
+        k.Rodzaj = TRodzajWierszaKasy::Rozliczenie;
+    } else if (k.Kolumny[10] == u"1"_s && k.Kolumny[0] == u"Bieżący wynik na kontraktach"_s) {
+        k.Rodzaj = TRodzajWierszaKasy::BiezacyWynik;
+    } else {
+        k.Rodzaj = TRodzajWierszaKasy::OperacjaFinansowa;
+    }
+    k.TypOperacji = k.Kolumny[0];
+    k.Opis = k.Kolumny[1];
+    k.WinienPokazany = Liczba(UsunSpacje(k.Kolumny[2]));
+    k.MaPokazany = Liczba(UsunSpacje(k.Kolumny[3]));
+    k.Saldo = saldo;
+    k.Kod = k.Kolumny[7].toInt();
+    k.Tytul = k.Kolumny[10];
+    k.WplywNaIndeks = k.Kolumny[11] == u"T"_s;
+}
+
 struct TRekordPosiadania {
     QString Caption;
     QStringList Kol; // 0..8
@@ -41,7 +108,7 @@ public:
     TWzorzec(std::vector<TWierszTransakcji>& t, const TZrodlaPrzeliczenia& z) : t_(t), z_(z) {}
 
     TWynikPrzeliczenia Wykonaj() {
-        UporzadkujTransakcje(t_);
+        UporzadkujTransakcjeZTekstu(t_);
         const double sp = z_.Portfel.StanPoczatkowy;
         // 2
         {
@@ -197,8 +264,8 @@ public:
             w_.Kasa.push_back(k);
         }
         // 6
-        UporzadkujTransakcje(t_);
-        UporzadkujKase(w_.Kasa);
+        UporzadkujTransakcjeZTekstu(t_);
+        UporzadkujKaseZTekstu(w_.Kasa);
         // 7
         double FT = sp;
         for (const TWierszKasy& k : w_.Kasa) {
@@ -254,6 +321,7 @@ public:
             h.Kolumny = p.Kol;
             h.Ilosc = q;
             h.Wartosc = Liczba(p.Kol[4]);
+            h.KursPokazany = cena;
             h.IkonaSplitu = p.Split;
             h.Z = Z;
             h.SredniaCena = avg;
@@ -268,8 +336,8 @@ public:
             w_.Kasa.push_back(WierszRozliczenia(z_.Dzis, u"Bieżący wynik na kontraktach"_s, u""_s, V));
         }
         // 12
-        UporzadkujKase(w_.Kasa);
-        UporzadkujTransakcje(t_);
+        UporzadkujKaseZTekstu(w_.Kasa);
+        UporzadkujTransakcjeZTekstu(t_);
         w_.Posiadane = wynikowe_;
         UporzadkujPosiadane(w_.Posiadane);
         UporzadkujNazwy(w_.ListaPapierow);
@@ -286,6 +354,7 @@ public:
             if (k.Kolumny[3] == u"0,00"_s) {
                 k.Kolumny[3] = u""_s;
             }
+            CzytajWierszKasy(k, b);
         }
         w_.KontoZwykle = w_.GotowkaKoncowa = b;
         // 15
@@ -463,7 +532,7 @@ private:
 
     void AddPapierPos(const QString& name, qint64 a, double day) {
         double price = -1;
-        double quoteDay = OstatniKursNaDzis(z_.Kursy, name, z_.Dzis, price);
+        double quoteDay = z_.Kursy.OstatniKurs(name, price, z_.Dzis);
         const int s = WspolczynnikSplitu(PrzytnijNazwe(name), z_.SciezkaSplitow, day);
         const bool fut = TypWBazie(z_.Kursy, name, z_.Dzis) == 2;
         const TDaneDepozytu dd = DaneDepozytu(z_, name);

@@ -107,7 +107,7 @@ TEST_F(RaportKasowyUstawienia, PeriodTitlesAndOrderChooseTheRows) {
         const std::vector<TWierszKasy> w = WierszeRaportuKasowego(kasa, tytuly, p.u);
         QStringList daty;
         for (const TWierszKasy& r : w) {
-            daty << (r.Kolumny[5] == u"STP"_s ? u"STP"_s : r.Caption);
+            daty << (r.Znacznik() == TZnacznikKasy::Stp ? u"STP"_s : r.Caption);
         }
         QStringList oczekiwane;
         for (const char* s : p.daty) {

@@ -75,7 +75,7 @@ void ZapytajOKursy(const TListKursow& l) {
                                [](const TKursDnia& a, const TKursDnia& b) { return a.Data < b.Data; }),
                 "notowania papieru po dacie");
         double kurs = 0;
-        l.OstatniKurs(p.Nazwa, kurs);
+        l.OstatniKurs(p.Nazwa, kurs, 38052.0);
         const double pierwszy = p.Kursy.empty() ? 0 : p.Kursy.front().Data;
         const double ostatni = p.Kursy.empty() ? 0 : p.Kursy.back().Data;
         for (const double dzien :
