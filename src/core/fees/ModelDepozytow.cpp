@@ -44,6 +44,7 @@ int TModelDepozytow::IndeksWybranegoKontraktu() const {
 void TModelDepozytow::WczytajDepozyty(const QString& nazwaPortfela) {
     // Kept even when the load fails, so the next showing tries the same table again.
     nazwaPortfela_ = nazwaPortfela;
+    wczytana_ = true;
     zaznaczony_ = -1;
     tabela_.WczytajDepozyty(nazwaPortfela);
 }
@@ -52,7 +53,11 @@ void TModelDepozytow::PrzygotujPokaz(const QString& kontrakt) {
     tabele_ = NazwyTabelDepozytow(katalogProgramu_);
     pola_.DzienWygasniecia = Dzis ? Dzis() : DzisDni();
     pola_.Kontrakt = Wpis(kontrakty_, kontrakt);
-    WczytajDepozyty(nazwaPortfela_);
+    // Before any portfolio's table was asked for there is nothing to read, and the list stays
+    // empty with nowhere to be saved: an empty name would still make the file name ".dpz".
+    if (wczytana_) {
+        WczytajDepozyty(nazwaPortfela_);
+    }
 }
 
 QString TModelDepozytow::Tekst(int wiersz, int kolumna) const {

@@ -14,10 +14,10 @@ class IKomunikaty;
 
 // The four fields above the deposit list, as the window shows them.
 struct TPolaDepozytu {
-    QString Kontrakt;                              // "NAZWA:": the chosen entry, empty for none
-    double DzienWygasniecia = 0;                   // "DATA WYGAŚNIĘCIA:"
-    QString TekstProcentu = QStringLiteral("10");  // "DEPOZYT [%]:"
-    QString TekstMnoznika = QStringLiteral("10");  // "MNOŻNIK:"
+    QString Kontrakt;                             // "NAZWA:": the chosen entry, empty for none
+    double DzienWygasniecia = 0;                  // "DATA WYGAŚNIĘCIA:"
+    QString TekstProcentu = QStringLiteral("10"); // "DEPOZYT [%]:"
+    QString TekstMnoznika = QStringLiteral("10"); // "MNOŻNIK:"
 
     bool operator==(const TPolaDepozytu&) const = default;
 };
@@ -56,7 +56,8 @@ public:
     // Before every showing: the table read again (edits not saved with OK are gone), the expiry
     // field today, the "Załaduj z ..." choice read again from the folder, and the "NAZWA:" field
     // on `kontrakt` (transaction entry asks for the contract it lacks data for) when the choice
-    // has it, otherwise on no entry. Throws TBladWeWy as WczytajDepozyty does.
+    // has it, otherwise on no entry. Before the first WczytajDepozyty the list stays empty and
+    // OK has nowhere to write. Throws TBladWeWy as WczytajDepozyty does.
     void PrzygotujPokaz(const QString& kontrakt = QString());
 
     // The rows, in name order, and the text of a cell ("NAZWA", "DATA WYG.", "DEPOZYT [%]",
@@ -103,6 +104,7 @@ private:
     QStringList tabele_;
     TPolaDepozytu pola_;
     int zaznaczony_ = -1;
+    bool wczytana_ = false; // WczytajDepozyty was called (even if it failed)
 };
 
 } // namespace merkat

@@ -1,12 +1,12 @@
 #include "gui/fees/FormDepozyt.h"
 
 #include "core/common/Daty.h"
-#include "core/market/ListKursow.h"
 #include "gui/common/Etykiety.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/SrodowiskoOkien.h"
 #include "gui/widgets/MoneyEdit.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,7 +25,8 @@ namespace merkat::gui {
 // on grey; the view's own highlight for the selected row).
 class TListaDepozytow final : public QAbstractTableModel {
 public:
-    TListaDepozytow(const TModelDepozytow& model, QObject* rodzic) : QAbstractTableModel(rodzic), model_(model) {}
+    TListaDepozytow(const TModelDepozytow& model, QObject* rodzic)
+        : QAbstractTableModel(rodzic), model_(model) {}
 
     int rowCount(const QModelIndex& rodzic = QModelIndex()) const override {
         return rodzic.isValid() ? 0 : model_.LiczbaWierszy();
@@ -75,15 +76,11 @@ template <typename T> T* Nazwany(T* w, const char* nazwa) {
 
 } // namespace
 
-TFormDepozyt::TFormDepozyt(ISrodowiskoOkien& srodowisko, const QString& nazwaPortfela, QWidget* rodzic)
+TFormDepozyt::TFormDepozyt(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     : QDialog(rodzic), srodowisko_(srodowisko),
       model_(srodowisko.KatalogProgramu(), srodowisko.Komunikaty()) {
     setObjectName(QStringLiteral("FormDepozyt"));
     setWindowTitle(QStringLiteral("Depozyt dla FUTURES:"));
-    // Before any control exists, so a table that cannot be read leaves nothing half made.
-    if (!nazwaPortfela.isEmpty()) {
-        model_.WczytajDepozyty(nazwaPortfela);
-    }
     ZbudujKontrolki();
     PokazWiersze();
     PokazPola();
@@ -121,6 +118,14 @@ void TFormDepozyt::ZbudujKontrolki() {
     ListViewF->verticalHeader()->hide();
     ListViewF->verticalHeader()->setDefaultSectionSize(ListViewF->fontMetrics().height() + 4);
     ListViewF->horizontalHeader()->setSectionsClickable(false);
+    // The headers and the corner button are item views and a button of their own to a screen
+    // reader; the list has one row selectable, so the corner's "select all" is off.
+    ListViewF->horizontalHeader()->setAccessibleName(QStringLiteral("Kolumny listy depozytów"));
+    ListViewF->verticalHeader()->setAccessibleName(QStringLiteral("Wiersze listy depozytów"));
+    ListViewF->setCornerButtonEnabled(false);
+    if (auto* naroznik = ListViewF->findChild<QAbstractButton*>()) {
+        naroznik->setAccessibleName(QStringLiteral("Zaznacz wszystko"));
+    }
     ListViewF->horizontalHeader()->setHighlightSections(false);
     ListViewF->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     int szerokosc = 0;
@@ -206,21 +211,23 @@ void TFormDepozyt::WczytajDepozyty(const QString& nazwaPortfela) {
     PokazWiersze();
 }
 
-bool TFormDepozyt::Pokaz(const QString& kontrakt) {
-    const bool gotowe = ObsluzBledy(srodowisko_.Komunikaty(), [&] {
-        model_.WypelnijListe(srodowisko_.Baza().WypelnijListe(TypKontraktow));
-        model_.PrzygotujPokaz(kontrakt);
-    });
+void TFormDepozyt::WypelnijListe(const QStringList& kontrakty) {
+    model_.WypelnijListe(kontrakty);
     ComboBoxN->clear();
     ComboBoxN->addItems(model_.Kontrakty());
+    PokazPola();
+}
+
+int TFormDepozyt::Pokaz(const QString& kontrakt) {
+    const bool gotowe = ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_.PrzygotujPokaz(kontrakt); });
     PokazTabele();
     PokazWiersze();
     PokazPola();
     if (!gotowe) {
-        return false;
+        return QDialog::Rejected;
     }
     ComboBoxN->setFocus();
-    return exec() == QDialog::Accepted;
+    return exec();
 }
 
 void TFormDepozyt::CzytajPola() {
@@ -249,8 +256,8 @@ void TFormDepozyt::PokazWiersze() {
     const int z = model_.Zaznaczony();
     if (z >= 0) {
         const QModelIndex i = lista_->index(z, 0);
-        ListViewF->selectionModel()->setCurrentIndex(
-            i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ListViewF->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
         ListViewF->scrollTo(i);
     } else {
         ListViewF->selectionModel()->clearSelection();

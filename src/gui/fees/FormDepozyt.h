@@ -15,42 +15,61 @@ class ISrodowiskoOkien;
 class TMoneyEdit;
 class TListaDepozytow;
 
-// "Depozyt dla FUTURES:", the futures margin-deposit table of one portfolio over TModelDepozytow.
-// Every portfolio window makes one for its whole life and reads its table for the deposit
-// lookups; the main window's "Depozytów zabezpieczających ..." and the transaction entry show it.
+// "Depozyt dla FUTURES:", the futures margin-deposit table of one portfolio, a thin binder over
+// TModelDepozytow. Every portfolio window makes one for its whole life; the main window's
+// "Depozytów zabezpieczających ..." and the transaction entry (a contract without data) show it.
+// The portfolio's own lookups read TStanPortfela::Depozyty, so after an OK the caller reads that
+// table again from the file and rebuilds:
 //
-//   depozyty_ = new TFormDepozyt(srodowisko, portfel.Nazwa, this);   // when the file is opened
-//   depozyty_->Tabela().DaneDepozytu(kontrakt, prowizjaF);            // the lookups
-//   depozyty_->WczytajDepozyty(nowaNazwa);                            // after the table file moved
-//   void PokazDepozyty() override { depozyty_->Pokaz(); }             // the main window's command
-//   if (!depozyty_->Pokaz(kontrakt)) ...                              // entry of a contract without data
+//   depozyty_ = new TFormDepozyt(srodowisko, this);                    // with the portfolio window
+//   depozyty_->WczytajDepozyty(nazwaPortfela);                         // opened, and after a rename
+//   depozyty_->WypelnijListe(baza.WypelnijListe(TypKontraktow));       // before every showing
+//   if (depozyty_->Pokaz(kontrakt) == QDialog::Accepted) { reread the table, rebuild }
+//
+// The controls carry the design's object names (ComboBoxN, DateTimePickerDW, MoneyEditDP,
+// MoneyEditMn, ListViewF, Button1 "DODAJ", Button3 "POPRAW", Button2 "USUŃ", ComboBoxDP, Button4
+// "Załaduj z ...", BitBtn1 "OK"), by which tests find them.
 class TFormDepozyt final : public QDialog {
     Q_OBJECT
 public:
-    // Loads the table of `nazwaPortfela` at once (none for an empty name). `rodzic`, the portfolio
-    // window, owns the window and has it centred over it; without one the caller owns it. Throws
-    // TBladWeWy as WczytajDepozyty does.
-    TFormDepozyt(ISrodowiskoOkien& srodowisko, const QString& nazwaPortfela, QWidget* rodzic = nullptr);
+    // `rodzic`, the portfolio window, owns the window and has it centred over it. Nothing is
+    // loaded until WczytajDepozyty.
+    explicit TFormDepozyt(ISrodowiskoOkien& srodowisko, QWidget* rodzic = nullptr);
     ~TFormDepozyt() override;
 
-    // The table of a portfolio opened or renamed; the next showing reads it again. Throws
-    // TBladWeWy when it cannot be read or the name is no file name.
+    // The "NAZWA:" choice: the futures names of the quote database (kind 2); sorted here.
+    void WypelnijListe(const QStringList& kontrakty);
+    // The table of a portfolio opened or renamed (dane/tab_dep/<name>.dpz); every showing reads
+    // it again. Throws TBladWeWy when it cannot be read or the name cannot name a file in
+    // dane/tab_dep; the list is then empty and OK writes nothing.
     void WczytajDepozyty(const QString& nazwaPortfela);
-    // The rows in memory, unsaved ones included, for `DaneDepozytu` and `DataWygasniecia`.
-    const TTabelaDepozytow& Tabela() const { return model_.Tabela(); }
-    const TModelDepozytow& Model() const { return model_; }
+    // Shows the window modally: the table read again, the expiry today, "NAZWA:" on `kontrakt`
+    // when the choice has it. QDialog::Accepted when it closed with OK (the table saved);
+    // QDialog::Rejected when it was closed by its frame, or when the table could not be read
+    // (reported, the window not shown).
+    int Pokaz(const QString& kontrakt = QString());
 
-    // Shows the window modally: the "NAZWA:" choice filled with the futures of the quote database
-    // and set to `kontrakt`, the table read again, the expiry today. True when it closed with OK
-    // (the table saved). A table that cannot be read is reported and the window not shown.
-    bool Pokaz(const QString& kontrakt = QString());
+private:
+    void ZbudujKontrolki();
+    // The controls into the model's fields, and the model shown in the controls.
+    void CzytajPola();
+    void PokazPola();
+    void PokazWiersze();
+    void PokazTabele();
+    void WierszZaznaczony();
 
-    // The buttons: "DODAJ", "POPRAW", "USUŃ", "Załaduj z ...", "OK".
+    // "DODAJ", "POPRAW", "USUŃ", "Załaduj z ...", "OK".
     void Button1Click();
     void Button3Click();
     void Button2Click();
     void Button4Click();
     void BitBtn1Click();
+
+    ISrodowiskoOkien& srodowisko_;
+    TModelDepozytow model_;
+    TListaDepozytow* lista_ = nullptr;
+    // Set while the window itself changes the list's selection, which is no user's choice.
+    bool pokazuje_ = false;
 
     QComboBox* ComboBoxN = nullptr;
     QDateEdit* DateTimePickerDW = nullptr;
@@ -63,21 +82,6 @@ public:
     QComboBox* ComboBoxDP = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-
-private:
-    void ZbudujKontrolki();
-    // The controls into the model's fields, and the model shown in the controls.
-    void CzytajPola();
-    void PokazPola();
-    void PokazWiersze();
-    void PokazTabele();
-    void WierszZaznaczony();
-
-    ISrodowiskoOkien& srodowisko_;
-    TModelDepozytow model_;
-    TListaDepozytow* lista_ = nullptr;
-    // Set while the window itself changes the list's selection, which is no user's choice.
-    bool pokazuje_ = false;
 };
 
 } // namespace merkat::gui
