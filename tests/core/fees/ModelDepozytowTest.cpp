@@ -49,7 +49,9 @@ TPolaDepozytu Pola(const char* kontrakt, double dzien, const char* procent, cons
 class ModelDepozytow : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_.Dzis = [] { return Dzien(2005, 2, 14); };
+        m_.Dzis = [] {
+            return Dzien(2005, 2, 14);
+        };
         m_.WypelnijListe({QStringLiteral("FW20M05"), QStringLiteral("FW20H05"), QStringLiteral("FQQQH05")});
     }
     QString Plik(const char* nazwa) const {
@@ -117,7 +119,8 @@ TEST_F(ModelDepozytow, SelectionFollowsItsRowThroughAddChangeAndDelete) {
              return m.Dodaj();
          },
          0, 2,
-         QStringList{QStringLiteral("FQQQH05|2005-03-18|7,25|100"), QStringLiteral("FW20H05|2005-03-18|10|10"),
+         QStringList{QStringLiteral("FQQQH05|2005-03-18|7,25|100"),
+                     QStringLiteral("FW20H05|2005-03-18|10|10"),
                      QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
         // A namesake of the selected row goes after it, so the selection does not move.
         {"add a namesake of the selected row",
@@ -146,7 +149,8 @@ TEST_F(ModelDepozytow, SelectionFollowsItsRowThroughAddChangeAndDelete) {
              return m.Popraw();
          },
          1, 1,
-         QStringList{QStringLiteral("FW20M05|2005-06-17|12,5|10"), QStringLiteral("FW20M05|2005-09-16|11|5")}},
+         QStringList{QStringLiteral("FW20M05|2005-06-17|12,5|10"),
+                     QStringLiteral("FW20M05|2005-09-16|11|5")}},
         {"change refused: the row and the selection stay",
          [](TModelDepozytow& m) {
              m.Zaznacz(1);
@@ -154,7 +158,8 @@ TEST_F(ModelDepozytow, SelectionFollowsItsRowThroughAddChangeAndDelete) {
              return m.Popraw();
          },
          -1, 1,
-         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"), QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
+         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"),
+                     QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
         {"change with nothing selected",
          [](TModelDepozytow& m) {
              m.Zaznacz(7);
@@ -162,7 +167,8 @@ TEST_F(ModelDepozytow, SelectionFollowsItsRowThroughAddChangeAndDelete) {
              return m.Popraw();
          },
          -1, -1,
-         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"), QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
+         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"),
+                     QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
         {"delete the selected row",
          [](TModelDepozytow& m) {
              m.Zaznacz(0);
@@ -175,7 +181,8 @@ TEST_F(ModelDepozytow, SelectionFollowsItsRowThroughAddChangeAndDelete) {
              return m.Usun() ? 1 : 0;
          },
          0, -1,
-         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"), QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
+         QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"),
+                     QStringLiteral("FW20M05|2005-06-17|12,5|10")}},
     };
     for (const auto& p : przypadki) {
         m_.PrzygotujPokaz();
@@ -243,6 +250,66 @@ TEST_F(ModelDepozytow, ANameThatCannotNameATableFailsAgainAtEveryShowing) {
     EXPECT_THROW(m_.PrzygotujPokaz(), TBladWeWy);
     EXPECT_EQ(m_.LiczbaWierszy(), 0);
     EXPECT_THROW(m_.Zatwierdz(), TBladWeWy);
+}
+
+TEST_F(ModelDepozytow, RefusedNumbersLeaveTheRowsTheSelectionAndTheFieldsForCorrection) {
+    struct {
+        const char* opis;
+        bool popraw; // POPRAW of row 1, else DODAJ
+        TPolaDepozytu pola;
+        QString komunikat;
+    } const przypadki[] = {
+        {"add, percent with a point", false, Pola("FQQQH05", Dzien(2005, 3, 18), "7.25", "100"),
+         TekstBlednejLiczby(QStringLiteral("DEPOZYT [%]"), QStringLiteral("7.25"))},
+        {"add, empty multiplier", false, Pola("FQQQH05", Dzien(2005, 3, 18), "7", ""),
+         TekstBlednejLiczby(QStringLiteral("MNOŻNIK"), QString())},
+        {"add, percent 0", false, Pola("FQQQH05", Dzien(2005, 3, 18), "0,0", "100"), TekstZerowegoDepozytu()},
+        {"change, two commas", true, Pola("FW20M05", Dzien(2005, 9, 16), "1,2,5", "10"),
+         TekstBlednejLiczby(QStringLiteral("DEPOZYT [%]"), QStringLiteral("1,2,5"))},
+        {"change, multiplier out of range", true, Pola("FW20M05", Dzien(2005, 9, 16), "10", "1e999"),
+         TekstBlednejLiczby(QStringLiteral("MNOŻNIK"), QStringLiteral("1e999"))},
+    };
+    for (const auto& p : przypadki) {
+        Pokaz();
+        m_.Zaznacz(1);
+        m_.UstawPola(p.pola);
+        kom_.Info.clear();
+        EXPECT_EQ(p.popraw ? m_.Popraw() : m_.Dodaj(), -1) << p.opis;
+        EXPECT_EQ(kom_.Info, QStringList{p.komunikat}) << p.opis;
+        EXPECT_EQ(Wiersze(m_), (QStringList{QStringLiteral("FW20H05|2005-03-18|10|10"),
+                                            QStringLiteral("FW20M05|2005-06-17|12,5|10")}))
+            << p.opis;
+        EXPECT_EQ(m_.Zaznaczony(), 1) << p.opis;
+        EXPECT_EQ(m_.Pola(), p.pola) << p.opis;
+    }
+}
+
+TEST_F(ModelDepozytow, LoadFromNeverReadsOrAsksOutsideTheTablesFolder) {
+    Pokaz();
+    // A table beside the folder, which a name leading out of it would reach.
+    ZapiszAtomowo(QDir(dir_.path()).filePath(QStringLiteral("dane/Obcy.dpz")),
+                  KodujDepozyty({Rekord(QStringLiteral("FW20Z05"), Dzien(2005, 12, 16), 15, 10)}));
+    const QByteArray przed = CzytajCalyPlik(Plik("Moj.dpz"));
+    kom_.Odpowiedzi = {mrYes, mrYes, mrYes, mrYes, mrYes};
+    for (const char* nazwa : {"../Obcy", "..\\Obcy", "tab_dep/../../Obcy", ":Obcy", "/tmp/Obcy"}) {
+        kom_.Info.clear();
+        EXPECT_FALSE(m_.ZaladujZ(QString::fromUtf8(nazwa))) << nazwa;
+        EXPECT_EQ(kom_.Info.size(), 1) << nazwa;
+        EXPECT_EQ(CzytajCalyPlik(Plik("Moj.dpz")), przed) << nazwa;
+        EXPECT_EQ(m_.LiczbaWierszy(), 2) << nazwa;
+    }
+    EXPECT_TRUE(kom_.Pytania.isEmpty());
+}
+
+TEST_F(ModelDepozytow, ShownBeforeAnyTableWasLoadedItHasNothingToSave) {
+    // No portfolio name yet: not even the file ".dpz" is read or written.
+    Zapisz(".dpz", {Rekord(QStringLiteral("FW20H05"), Dzien(2005, 3, 18), 10, 10)});
+    m_.PrzygotujPokaz();
+    EXPECT_EQ(m_.LiczbaWierszy(), 0);
+    m_.UstawPola(Pola("FW20H05", Dzien(2005, 3, 18), "10", "10"));
+    ASSERT_EQ(m_.Dodaj(), 0);
+    EXPECT_THROW(m_.Zatwierdz(), TBladWeWy);
+    EXPECT_EQ(DekodujDepozyty(CzytajCalyPlik(Plik(".dpz"))).size(), 1u);
 }
 
 } // namespace
