@@ -39,6 +39,7 @@ public:
         portfel_.Zapisz(sciezka_);
         ++Zapisy;
     }
+    void PokazDepozyty() override { ++PokazaniaDepozytow; }
 
     bool Zgoda = true;
     bool TekstNaPrzyciskach = false;
@@ -46,6 +47,7 @@ public:
     int Zaladowania = 0;
     int Pytania = 0;
     int Zapisy = 0;
+    int PokazaniaDepozytow = 0;
 
 protected:
     void closeEvent(QCloseEvent* e) override {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-// What the main window needs of a portfolio window: opening, the backup, closing and saving.
+// What the main window needs of a portfolio window: opening, the backup, closing, saving and the
+// deposit table.
 namespace merkat {
 class TListKursow;
 class TPlikPortfela;
@@ -32,6 +33,9 @@ public:
     virtual bool MoznaZamknac() = 0;
     // "Zapisz ...": saves without asking.
     virtual void ZapiszBezPytania() = 0;
+    // "Depozytów zabezpieczających ...": the window's own deposit table (TFormDepozyt) with the
+    // futures of the quote database, read again from its file and shown modally.
+    virtual void PokazDepozyty() = 0;
 };
 
 } // namespace merkat::gui
