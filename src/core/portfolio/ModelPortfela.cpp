@@ -260,7 +260,7 @@ bool TModelPortfela::TabelaWlaczona(int typ) const {
 int TModelPortfela::PrzeladujPortfel() {
     int odpowiedz = komunikaty_.PytajTakNieAnuluj(TekstPytaniaOZapis(ustawienia_.LabelNazwa));
     if (odpowiedz == mrYes) {
-        if (ZapiszUstawienia(true)) {
+        if (ZapiszUstawienia()) {
             try {
                 Portfel().Wczytaj(stan_.SciezkaPortfela, false);
             } catch (const TBladWeWy& b) {
@@ -280,7 +280,7 @@ int TModelPortfela::PrzeladujPortfel() {
 }
 
 bool TModelPortfela::ZapiszPortfel() {
-    if (!ZapiszUstawienia(false)) {
+    if (!ZapiszUstawienia()) {
         return false;
     }
     stan_.ZmianyOperacji = false;
@@ -363,7 +363,7 @@ std::optional<QString> TModelPortfela::WolnaSciezka(QString& nazwa) {
     return nowa;
 }
 
-bool TModelPortfela::ZapiszUstawienia(bool przeniesDepozyty) {
+bool TModelPortfela::ZapiszUstawienia() {
     double stanPoczatkowy = 0;
     std::array<double, LiczbaTypow> stawki{};
     if (!SprawdzLiczby(stanPoczatkowy, stawki)) {
@@ -412,9 +412,10 @@ bool TModelPortfela::ZapiszUstawienia(bool przeniesDepozyty) {
         if (!TenSamPlik(stara, *nowa) && !QFile::remove(stara)) {
             komunikaty_.PokazInfo(QStringLiteral("Nie można usunąć pliku %1!").arg(stara));
         }
-        if (przeniesDepozyty) {
-            PrzeniesDepozyty(staraNazwa, nazwa);
-        }
+        // The deposit table goes with the file on every save that renames, the save on command
+        // and the one the closing question makes too: left under the old name, it would belong to
+        // no portfolio and the renamed one would reopen without its deposits.
+        PrzeniesDepozyty(staraNazwa, nazwa);
     }
     // The name the prompt gave is the page's name from now on, or the next save would ask again.
     if (nazwa != ustawienia_.LabelNazwa) {

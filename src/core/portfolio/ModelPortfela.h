@@ -126,8 +126,8 @@ public:
     // (a number field that is no number, a name that cannot be a file name, a name prompt
     // without an answer, a failed write; each is reported).
     int PrzeladujPortfel();
-    // "Zapisz ...": the page into the header and the file written, without a question, without
-    // moving the deposit table of a renamed portfolio, without reloading or rebuilding;
+    // "Zapisz ...": the page into the header and the file written (a renamed portfolio's deposit
+    // table following it), without a question, without reloading or rebuilding;
     // ZmianyOperacji cleared, ZmianyUstawien kept. False when refused as above.
     bool ZapiszPortfel();
 
@@ -145,8 +145,8 @@ private:
     TProwizjaUstawien& Prowizja(int typ);
     const TProwizjaUstawien& Prowizja(int typ) const;
     // The save without its question: the page checked, the name made free, the header filled,
-    // the file written; the old file removed and (when `przeniesDepozyty`) the deposit table moved.
-    bool ZapiszUstawienia(bool przeniesDepozyty);
+    // the file written; on a rename the old file removed and the deposit table moved to the new name.
+    bool ZapiszUstawienia();
     bool SprawdzLiczby(double& stanPoczatkowy, std::array<double, LiczbaTypow>& stawki) const;
     bool DozwolonaNazwa(const QString& nazwa) const;
     // The new file's path, after the name prompt has given a free name; empty when given up.

@@ -347,8 +347,9 @@ TEST(ModelPortfela, AMovedDepositTableReplacesOneLeftUnderTheNewName) {
     EXPECT_EQ(CzytajPlik(t.Depozyt(u"Nowa"_s)), t.dpz);
 }
 
-// "Zapisz ...": no question, the old file goes but the deposit table stays, nothing reloaded.
-TEST(ModelPortfela, SaveOnCommandRenamesWithoutMovingTheDepositTable) {
+// "Zapisz ...": no question, the old file goes and the deposit table follows the new name,
+// nothing reloaded.
+TEST(ModelPortfela, SaveOnCommandRenamesWithTheDepositTable) {
     TOtwartyPortfel t;
     t.model.PokazStrone(TStronaPortfela::Ustawienia);
     t.Przemianuj("Nowa");
@@ -359,7 +360,8 @@ TEST(ModelPortfela, SaveOnCommandRenamesWithoutMovingTheDepositTable) {
     EXPECT_TRUE(t.model.ZapiszPortfel());
     EXPECT_TRUE(t.e.komunikaty.Cisza());
     EXPECT_EQ(t.Pliki("dane/portfele"), QStringList({u"Demo.prt"_s, u"Nowa.prt"_s}));
-    EXPECT_EQ(t.Pliki("dane/tab_dep"), QStringList{u"Emerytura.dpz"_s});
+    EXPECT_EQ(t.Pliki("dane/tab_dep"), QStringList{u"Nowa.dpz"_s});
+    EXPECT_EQ(CzytajPlik(t.Depozyt(u"Nowa"_s)), t.dpz);
     EXPECT_EQ(t.Wczytany(u"Nowa"_s).PosPapiery.Liczba(), 4);
     EXPECT_EQ(t.model.Stan().SciezkaPortfela, t.Portfel(u"Nowa"_s));
     EXPECT_FALSE(t.model.Stan().ZmianyOperacji);
@@ -425,7 +427,7 @@ TEST(ModelPortfela, ClosingQuestions) {
         EXPECT_EQ(t.model.Stan().Zamykanie, c.zamknij);
         EXPECT_EQ(t.e.komunikaty.Pytania, c.pytania);
         EXPECT_EQ(t.Pliki("dane/portfele"), c.portfele);
-        // Only a yes writes; closing never moves the deposit table.
+        // Only a yes writes; the deposit table follows a new name it writes.
         const bool zapisany = !c.odpowiedzi.empty() && c.odpowiedzi.front() == mrYes;
         const QString nazwa = c.nowa != nullptr && zapisany ? QString::fromUtf8(c.nowa) : u"Emerytura"_s;
         const TPlikPortfela p = t.Wczytany(nazwa);
@@ -435,7 +437,7 @@ TEST(ModelPortfela, ClosingQuestions) {
         EXPECT_EQ(p.TabProwO.Tekst(), zapisany ? u"BOSSA"_s : u"Bossa"_s);
         EXPECT_EQ(p.TabProwA.Tekst(), u"#N"_s);
         EXPECT_EQ(p.ProwLinA, 0.39);
-        EXPECT_EQ(t.Pliki("dane/tab_dep"), QStringList{u"Emerytura.dpz"_s});
+        EXPECT_EQ(t.Pliki("dane/tab_dep"), QStringList{nazwa + u".dpz"_s});
     }
 }
 
