@@ -11,11 +11,11 @@ namespace {
 // The hidden columns of the transaction list (kind and code) and of the ledger (marker, amounts,
 // title, flag) are not shown; the holdings list never shows the value as a number (column 5).
 constexpr int WidoczneTransakcji[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr int SzerokosciTransakcji[] = {75, 90, 180, 60, 80, 95, 75, 95, 160};
+constexpr int SzerokosciTransakcji[] = {100, 90, 180, 60, 80, 95, 75, 95, 160};
 constexpr int WidoczneKasy[] = {0, 1, 2, 3, 4, 5};
-constexpr int SzerokosciKasy[] = {75, 190, 220, 100, 100, 120};
+constexpr int SzerokosciKasy[] = {100, 225, 220, 100, 100, 135};
 constexpr int WidocznePosiadanych[] = {0, 1, 2, 3, 4, 6, 7, 8, 9};
-constexpr int SzerokosciPosiadanych[] = {100, 60, 100, 85, 80, 135, 115, 115, 100};
+constexpr int SzerokosciPosiadanych[] = {110, 60, 100, 85, 80, 155, 135, 135, 100};
 
 static_assert(std::size(WidoczneTransakcji) == std::size(SzerokosciTransakcji));
 static_assert(std::size(WidoczneKasy) == std::size(SzerokosciKasy));
