@@ -78,6 +78,15 @@ BENCHMARK(BM_PanelPokaz)
     ->UseRealTime()
     ->Repetitions(5);
 
+// The refill alone, without painting: the three models reset over the rows where they are.
+void BM_PanelPokazBezMalowania(benchmark::State& state) {
+    TStrona& s = Strona();
+    for (auto _ : state) {
+        s.panel->Pokaz(s.stan);
+    }
+}
+BENCHMARK(BM_PanelPokazBezMalowania)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+
 // A purchase at the end of the history, as the entry panel books it; each round adds one more, a
 // few dozen on 10,000.
 void BM_WpisIPokaz(benchmark::State& state) {

@@ -745,6 +745,18 @@ void TestPanelTransakcji::ScreenshotsOfEveryTab() {
         }
         QVERIFY(panel->grab().save(QDir(folder).filePath(QStringLiteral("panel-%1.png").arg(z))));
     }
+    // The holdings after a click on WARTOŚĆ.
+    panel->Zakladki().setCurrentIndex(2);
+    KliknijNaglowek(panel->ListaPosiadanych(), 2);
+    QVERIFY(panel->grab().save(QDir(folder).filePath(QStringLiteral("panel-wartosc.png"))));
+    bool zapisany = false;
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        zapisany = w->grab().save(QDir(folder).filePath(QStringLiteral("pytkur.png")));
+        test::Kliknij(w, "BitBtn2");
+    });
+    PytanieOKursOkna(p.srodowisko)(QStringLiteral("NOWA"), TekstPytaniaOKurs(QStringLiteral("NOWA")));
+    QVERIFY(zapisany);
 }
 
 MERKAT_TEST_OKIEN(TestPanelTransakcji)
