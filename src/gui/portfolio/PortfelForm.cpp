@@ -90,6 +90,10 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     pasek_->setMovable(false);
     pasek_->setFloatable(false);
     pasek_->setIconSize(QSize(24, 24));
+    // The bar's own button for what does not fit shows only on a window too low for the four.
+    if (auto* wiecej = pasek_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        wiecej->setAccessibleName(QStringLiteral("Więcej stron"));
+    }
     przyciski_ = new QButtonGroup(this);
     przyciski_->setExclusive(true);
     UtworzPrzycisk(TStronaPortfela::Transakcje, "ToolButtonTransakcje", QStringLiteral("Transakcje"),
