@@ -61,6 +61,7 @@ TPanelUstawien::TPanelUstawien(QWidget* rodzic) : QWidget(rodzic) {
     editNazwa_ = new QLineEdit(this);
     editNazwa_->setObjectName(QStringLiteral("EditNazwa"));
     editNazwa_->setMaxLength(255);
+    editNazwa_->setMinimumWidth(300);
     editNazwa_->hide();
     Opisz(etykietaNazwy, editNazwa_);
     buttonEdNazw_ = new QPushButton(QStringLiteral("..."), this);
@@ -77,6 +78,7 @@ TPanelUstawien::TPanelUstawien(QWidget* rodzic) : QWidget(rodzic) {
     memoOpis_ = new QPlainTextEdit(this);
     memoOpis_->setObjectName(QStringLiteral("MemoOpis"));
     memoOpis_->setTabChangesFocus(true);
+    memoOpis_->setMaximumHeight(160);
     Opisz(etykietaOpisu, memoOpis_);
 
     auto* etykietaDaty = new QLabel(QStringLiteral("Założony dnia:"), this);
@@ -85,6 +87,10 @@ TPanelUstawien::TPanelUstawien(QWidget* rodzic) : QWidget(rodzic) {
     dateTimePickerDZ_->setLocale(Polski());
     dateTimePickerDZ_->setDisplayFormat(Polski().dateFormat(QLocale::LongFormat));
     dateTimePickerDZ_->setCalendarPopup(true);
+    // The long format names the weekday and the month in full: room for the longest.
+    dateTimePickerDZ_->setMinimumWidth(dateTimePickerDZ_->fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Poniedziałek, 30 października 2000")) +
+                                       40);
     Opisz(etykietaDaty, dateTimePickerDZ_);
 
     auto* etykietaSP = new QLabel(QStringLiteral("z saldem początkowym:"), this);
@@ -109,9 +115,10 @@ TPanelUstawien::TPanelUstawien(QWidget* rodzic) : QWidget(rodzic) {
     siatka->setColumnStretch(1, 1);
     siatka->addWidget(etykietaNazwy, 0, 0);
     auto* nazwa = new QHBoxLayout;
-    nazwa->addWidget(labelNazwa_, 1);
-    nazwa->addWidget(editNazwa_, 1);
+    nazwa->addWidget(labelNazwa_);
+    nazwa->addWidget(editNazwa_);
     nazwa->addWidget(buttonEdNazw_);
+    nazwa->addStretch(1);
     siatka->addLayout(nazwa, 0, 1);
     siatka->addWidget(etykietaWl, 1, 0);
     siatka->addWidget(labelWl_, 1, 1);

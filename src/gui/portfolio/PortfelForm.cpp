@@ -50,6 +50,7 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     paleta.setColor(QPalette::Base, srodowisko_.KolorEdycji());
     setPalette(paleta);
     setAutoFillBackground(true);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
     strony_ = new QStackedWidget(this);
     strony_->setObjectName(QStringLiteral("Strony"));
