@@ -1,0 +1,370 @@
+#include "gui/portfolio/PortfelForm.h"
+
+#include "core/common/Komunikaty.h"
+#include "core/market/ListKursow.h"
+#include "core/tools/Ustawienia.h"
+#include "gui/common/FormNazwa.h"
+#include "gui/fees/FormDepozyt.h"
+#include "gui/portfolio/PanelTransakcji.h"
+#include "gui/portfolio/PanelUstawien.h"
+#include "gui/portfolio/WidokDokumentu.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/shell/SrodowiskoOkien.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merkat::gui {
+namespace {
+
+QString Krotka(const QString& podpowiedz) {
+    return podpowiedz.section(QLatin1Char('|'), 0, 0);
+}
+
+QString Dluga(const QString& podpowiedz) {
+    return podpowiedz.section(QLatin1Char('|'), 1);
+}
+
+// A page whose content belongs to the reports or the charts: the panel and its name.
+QWidget* PustaStrona(QWidget* rodzic, const char* nazwa, const QString& opis) {
+    auto* panel = new QWidget(rodzic);
+    panel->setObjectName(QString::fromLatin1(nazwa));
+    panel->setAccessibleName(opis);
+    return panel;
+}
+
+} // namespace
+
+TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
+    : TOknoPortfela(rodzic), srodowisko_(srodowisko) {
+    setObjectName(QStringLiteral("PortfelForm"));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, srodowisko_.KolorPanelu());
+    paleta.setColor(QPalette::Base, srodowisko_.KolorEdycji());
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+    strony_ = new QStackedWidget(this);
+    strony_->setObjectName(QStringLiteral("Strony"));
+    panelTrans_ = new TPanelTransakcji(srodowisko_, strony_);
+    panelTrans_->setObjectName(QStringLiteral("PanelTrans"));
+    panelTrans_->CzytajSzerokosci();
+    formDepozyt_ = new TFormDepozyt(srodowisko_, this);
+
+    // The reports page so far holds the header report ("Portfel"); the other reports follow.
+    panelRap_ = PustaStrona(strony_, "PanelRap", QStringLiteral("Raporty"));
+    auto* pageControlRap = new QTabWidget(panelRap_);
+    pageControlRap->setObjectName(QStringLiteral("PageControlRap"));
+    auto* tabSheetPortRap = new QWidget(pageControlRap);
+    tabSheetPortRap->setObjectName(QStringLiteral("TabSheetPortRap"));
+    richEditInfo_ = new QTextEdit(tabSheetPortRap);
+    richEditInfo_->setObjectName(QStringLiteral("RichEditInfo"));
+    richEditInfo_->setAccessibleName(QStringLiteral("Portfel"));
+    richEditInfo_->setReadOnly(true);
+    richEditInfo_->setLineWrapMode(QTextEdit::NoWrap);
+    auto* ukladPortRap = new QVBoxLayout(tabSheetPortRap);
+    ukladPortRap->setContentsMargins(0, 0, 0, 0);
+    ukladPortRap->addWidget(richEditInfo_);
+    pageControlRap->addTab(tabSheetPortRap, QStringLiteral("Portfel"));
+    auto* ukladRap = new QVBoxLayout(panelRap_);
+    ukladRap->setContentsMargins(0, 0, 0, 0);
+    ukladRap->addWidget(pageControlRap);
+
+    panelWykr_ = PustaStrona(strony_, "PanelWykr", QStringLiteral("Wykresy"));
+    panelUst_ = new TPanelUstawien(strony_);
+    for (QWidget* p :
+         {static_cast<QWidget*>(panelTrans_), panelRap_, panelWykr_, static_cast<QWidget*>(panelUst_)}) {
+        strony_->addWidget(p);
+    }
+    strony_->setCurrentWidget(panelTrans_);
+
+    pasek_ = new QToolBar(QStringLiteral("Strony portfela"), this);
+    pasek_->setObjectName(QStringLiteral("ToolBarPortfela"));
+    pasek_->setOrientation(Qt::Vertical);
+    pasek_->setMovable(false);
+    pasek_->setFloatable(false);
+    pasek_->setIconSize(QSize(24, 24));
+    // The bar's own button for what does not fit shows only on a window too low for the four.
+    if (auto* wiecej = pasek_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        wiecej->setAccessibleName(QStringLiteral("Więcej stron"));
+    }
+    przyciski_ = new QButtonGroup(this);
+    przyciski_->setExclusive(true);
+    UtworzPrzycisk(TStronaPortfela::Transakcje, "ToolButtonTransakcje", QStringLiteral("Transakcje"),
+                   QStringLiteral("Transakcje...|Wykaz operacji oraz skład portfela"),
+                   QStyle::SP_FileDialogDetailedView);
+    UtworzPrzycisk(TStronaPortfela::Raporty, "ToolButtonRaporty", QStringLiteral("Raporty"),
+                   QStringLiteral("Raporty...|Standartowe raporty"), QStyle::SP_FileDialogContentsView);
+    UtworzPrzycisk(TStronaPortfela::Wykresy, "ToolButtonWykresy", QStringLiteral("Wykresy"),
+                   QStringLiteral("Wykresy...|Wykresy składu i indeksu portfela"),
+                   QStyle::SP_FileDialogInfoView);
+    UtworzPrzycisk(TStronaPortfela::Ustawienia, "ToolButtonInfo", QStringLiteral("Ustawienia"),
+                   QStringLiteral("Ustawienia...|Zmiana ustawień portfela"), QStyle::SP_FileDialogListView);
+
+    auto* uklad = new QHBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(strony_, 1);
+    uklad->addWidget(pasek_);
+
+    if (QWidget* glowne = srodowisko_.RodzicDialogow()) {
+        resize(std::max(glowne->width() - 100, 200), std::max(glowne->height() - 100, 150));
+    }
+    UstawTekstNaPrzyciskach(srodowisko_.TekstNaPrzyciskach());
+    UtworzModel(srodowisko_.Baza());
+    ZaznaczPrzycisk();
+}
+
+TPortfelForm::~TPortfelForm() {
+    // A window that goes with the program (asked, but never closed on its own) keeps its widths too.
+    if (!zamkniety_) {
+        panelTrans_->ZapiszSzerokosci();
+    }
+}
+
+QToolButton* TPortfelForm::UtworzPrzycisk(TStronaPortfela strona, const char* nazwa, const QString& tekst,
+                                          const QString& podpowiedz, QStyle::StandardPixmap ikona) {
+    auto* b = new QToolButton(pasek_);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setText(tekst);
+    b->setIcon(style()->standardIcon(ikona));
+    b->setToolTip(Krotka(podpowiedz));
+    b->setStatusTip(Dluga(podpowiedz));
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    pasek_->addWidget(b);
+    przyciski_->addButton(b, static_cast<int>(strona));
+    przyciskiStron_[static_cast<std::size_t>(strona)] = b;
+    connect(b, &QToolButton::clicked, this, [this, strona] { PokazStrone(strona); });
+    return b;
+}
+
+void TPortfelForm::UstawTekstNaPrzyciskach(bool tekst) {
+    tekstNaPrzyciskach_ = tekst;
+    const QSize rozmiar = tekst ? QSize(84, 54)
+                                : QSize(TStanPoUstawieniach::RozmiarPrzyciskuBezTekstu,
+                                        TStanPoUstawieniach::RozmiarPrzyciskuBezTekstu);
+    for (QToolButton* b : przyciskiStron_) {
+        b->setToolButtonStyle(tekst ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        b->setFixedSize(rozmiar);
+    }
+    pasek_->setFixedWidth(tekst ? rozmiar.width() + 8 : TStanPoUstawieniach::SzerokoscPaskaBezTekstu);
+    UstawNazwyPrzyciskow();
+}
+
+// A button is named by the caption it shows; without captions, by its tool tip.
+void TPortfelForm::UstawNazwyPrzyciskow() {
+    for (QToolButton* b : przyciskiStron_) {
+        b->setAccessibleName(tekstNaPrzyciskach_ ? b->text() : b->toolTip());
+    }
+}
+
+void TPortfelForm::UtworzModel(TListKursow& baza) {
+    baza_ = &baza;
+    model_ = std::make_unique<TModelPortfela>(srodowisko_.KatalogProgramu(), baza, srodowisko_.Komunikaty());
+    // TFormNazwa: the window made once when there is one.
+    model_->PytanieONazwe = [this](const QString& nazwa) -> std::optional<QString> {
+        if (TFormNazwa* f = srodowisko_.Okno<TFormNazwa>()) {
+            return f->Zapytaj(nazwa);
+        }
+        TFormNazwa f(srodowisko_.RodzicDialogow());
+        return f.Zapytaj(nazwa);
+    };
+    panelUst_->Przypnij(*model_);
+}
+
+void TPortfelForm::UstawBaze(TListKursow& baza) {
+    // The model holds the database it was made with; a file opened already keeps it.
+    if (&baza != baza_ && !otwarty_) {
+        UtworzModel(baza);
+    }
+}
+
+void TPortfelForm::OtworzPlik(const QString& sciezka) {
+    model_->Stan().PytanieOKurs = PytanieOKursOkna(srodowisko_);
+    otwarty_ = false;
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] { otwarty_ = model_->OtworzPlik(sciezka); });
+    if (otwarty_) {
+        PokazDokument(*richEditInfo_, model_->Naglowek());
+        panelUst_->Wypelnij();
+    }
+}
+
+void TPortfelForm::Zaladuj() {
+    // A file that could not be read leaves no window: an empty portfolio saved later would
+    // replace it.
+    if (!otwarty_) {
+        if (podokno_) {
+            podokno_->close();
+        } else {
+            close();
+        }
+        return;
+    }
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_->Zaladuj(); });
+    PoPrzeliczeniu();
+    panelUst_->Wypelnij();
+}
+
+QString TPortfelForm::Sciezka() const {
+    return model_->Stan().SciezkaPortfela;
+}
+
+TPlikPortfela& TPortfelForm::Portfel() {
+    return model_->Portfel();
+}
+
+void TPortfelForm::PoPrzeliczeniu() {
+    panelTrans_->Pokaz(model_->Stan());
+    PokazDokument(*richEditInfo_, model_->Naglowek());
+    setWindowTitle(model_->Portfel().Nazwa.Tekst());
+}
+
+QWidget* TPortfelForm::Panel(TStronaPortfela strona) const {
+    switch (strona) {
+    case TStronaPortfela::Transakcje:
+        return panelTrans_;
+    case TStronaPortfela::Raporty:
+        return panelRap_;
+    case TStronaPortfela::Wykresy:
+        return panelWykr_;
+    case TStronaPortfela::Ustawienia:
+        return panelUst_;
+    }
+    return panelTrans_;
+}
+
+void TPortfelForm::ZaznaczPrzycisk() {
+    przyciskiStron_[static_cast<std::size_t>(model_->Strona())]->setChecked(true);
+}
+
+void TPortfelForm::PokazStrone(TStronaPortfela strona) {
+    const TStanPortfela& stan = model_->Stan();
+    // Leaving the settings page with changes saves after asking, and rebuilds on every answer.
+    const bool przebudowa = otwarty_ && strona != model_->Strona() &&
+                            model_->Strona() == TStronaPortfela::Ustawienia &&
+                            (stan.ZmianyUstawien || stan.ZmianyOperacji);
+    const TPrzejscieStrony przejscie = model_->PokazStrone(strona);
+    if (przebudowa) {
+        PoPrzeliczeniu();
+    }
+    if (przejscie.Pokazana || przebudowa) {
+        // Showing the settings page refilled its commission choices; after a save the name may
+        // be the one the prompt gave.
+        panelUst_->Wypelnij();
+    }
+    strony_->setCurrentWidget(Panel(model_->Strona()));
+    ZaznaczPrzycisk();
+}
+
+int TPortfelForm::PrzeladujPortfel() {
+    const int odpowiedz = model_->PrzeladujPortfel();
+    PoPrzeliczeniu();
+    panelUst_->Wypelnij();
+    return odpowiedz;
+}
+
+void TPortfelForm::ZapiszBezPytania() {
+    if (!otwarty_) {
+        return;
+    }
+    model_->ZapiszPortfel();
+    setWindowTitle(model_->Portfel().Nazwa.Tekst());
+    panelUst_->Wypelnij();
+}
+
+// "Depozytów zabezpieczających ...": the futures of the database in the "NAZWA:" choice, the
+// portfolio's table, shown modally. An OK wrote the table, which the rebuild then reads.
+void TPortfelForm::PokazDepozyty() {
+    if (!otwarty_) {
+        return;
+    }
+    formDepozyt_->WypelnijListe(baza_->WypelnijListe(TypKontraktow));
+    const QString nazwa = model_->Portfel().Nazwa.Tekst();
+    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { formDepozyt_->WczytajDepozyty(nazwa); })) {
+        return;
+    }
+    if (formDepozyt_->Pokaz() != QDialog::Accepted) {
+        return;
+    }
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] {
+        model_->Stan().Depozyty.WczytajDepozyty(nazwa);
+        model_->Stan().OrganizujTabPos();
+    });
+    PoPrzeliczeniu();
+}
+
+bool TPortfelForm::MoznaZamknac() {
+    const bool mozna = model_->FormCloseQuery();
+    // The program's shutdown asks every window before any closes; one that refuses keeps them all
+    // open, and an open window must not rebuild as a closing one (deposits of 0 %). Closing is
+    // marked when the window really goes.
+    model_->Stan().Zamykanie = false;
+    if (mozna) {
+        setWindowTitle(model_->Portfel().Nazwa.Tekst());
+    }
+    return mozna;
+}
+
+void TPortfelForm::FormClose() {
+    panelTrans_->ZapiszSzerokosci();
+    model_->FormClose();
+    zamkniety_ = true;
+}
+
+void TPortfelForm::closeEvent(QCloseEvent* e) {
+    if (zamkniety_ || !MoznaZamknac()) {
+        e->setAccepted(zamkniety_);
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+bool TPortfelForm::event(QEvent* e) {
+    if (e->type() == QEvent::ParentChange) {
+        PilnujMaksymalizacji();
+    }
+    return TOknoPortfela::event(e);
+}
+
+// Whenever the window is activated it is maximised.
+void TPortfelForm::PilnujMaksymalizacji() {
+    auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (podokno == podokno_) {
+        return;
+    }
+    if (podokno_) {
+        disconnect(podokno_, nullptr, this, nullptr);
+    }
+    podokno_ = podokno;
+    if (podokno) {
+        connect(podokno, &QMdiSubWindow::windowStateChanged, this,
+                [podokno](Qt::WindowStates stary, Qt::WindowStates nowy) {
+                    if ((nowy & Qt::WindowActive) && !(stary & Qt::WindowActive) &&
+                        !(nowy & Qt::WindowMaximized)) {
+                        podokno->showMaximized();
+                    }
+                });
+    }
+}
+
+namespace {
+
+// The window OtworzOkno makes for every portfolio opened.
+const bool zarejestrowane = RejestrujOknoPortfela(
+    [](ISrodowiskoOkien& s) -> std::unique_ptr<TOknoPortfela> { return std::make_unique<TPortfelForm>(s); });
+
+} // namespace
+
+} // namespace merkat::gui
