@@ -258,9 +258,10 @@ int QuotesLimit(TKontekst& k, const QStringList& a) {
 
 const bool zarejestrowane = RejestrujPolecenia({
     {"quotes export",
-     "quotes export --to PATH [--fields NDOHLCV] [--sep TEXT] [--date-format rrrr-mm-dd] [--decimal , | .] "
+     "quotes export [--settings NAME] [--to PATH] [--fields NDOHLCV] [--sep TEXT] [--date-format rrrr-mm-dd] "
+     "[--decimal , | .] "
      "[--thousands none|space|apostrophe] [--from yyyy-mm-dd] [--header TEXT] [--sort name|date] "
-     "[--many name|date [--ext .txt] [--from-wig]] [--replace] [--settings NAME]",
+     "[--many name|date [--ext .txt] [--from-wig]] [--replace]",
      "Exports dane/kursy/wgpw_all.dat as delimited text, as the conversion window writes it: one file\n"
      "(--to FILE) or one file per security or per day (--many, --to FOLDER). Fields by letter: N name,\n"
      "D date, O open, H high, L low, C close, V volume. Files are appended to unless --replace.\n"
