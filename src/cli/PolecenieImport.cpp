@@ -3,6 +3,7 @@
 #include "core/common/Pliki.h"
 #include "core/common/WpisyPaczki.h"
 #include "core/import/ImportAktualizacji.h"
+#include "core/import/PocztaImportu.h"
 #include "core/organizer/Organizer.h"
 #include "core/shell/Kodowanie.h"
 #include "core/shell/PlikPakowany.h"
@@ -127,9 +128,28 @@ int Import(TKontekst& k, const QStringList& a) {
     }
     const bool zakonczono = import.Importuj(wybrane);
     k.Wyjscie << import.DopisaneDni() << '\n';
+    // As the main window does once the import window closed with OK: the mail the import left is
+    // shown, here after the count, and deleted.
+    bool pocztaOk = true;
+    if (zakonczono) {
+        try {
+            if (const std::optional<QString> poczta = OdbierzPoczte(k.KatalogProgramu)) {
+                QString tekst = *poczta;
+                tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                if (!tekst.isEmpty() && !tekst.endsWith(QLatin1Char('\n'))) {
+                    tekst += QLatin1Char('\n');
+                }
+                k.Wyjscie << tekst;
+            }
+        } catch (const TBladWeWy& e) {
+            k.Komunikaty.PokazBlad(TekstBleduWewnetrznego(e.Tekst()), NumerBleduWewnetrznego());
+            pocztaOk = false;
+        }
+    }
     // As the window's destruction at exit: the day list back into dane/pobr.dat.
     import.Zapisz();
-    return zakonczono ? WyjscieOk : WyjscieBlad;
+    return zakonczono && pocztaOk ? WyjscieOk : WyjscieBlad;
 }
 
 const bool zarejestrowane = RejestrujPolecenia({
@@ -142,7 +162,8 @@ const bool zarejestrowane = RejestrujPolecenia({
     {"import", "import FOLDER [PACKAGE-FILE...]",
      "Imports the listed packages of FOLDER as \"Import danych ...\" does with those items selected (all "
      "listed packages when none is named): renames, texts, banner, repack of mk.dat, news, animations and "
-     "the new days merged into dane/kursy/. Prints the number of days merged; the day list is then written "
+     "the new days merged into dane/kursy/. Prints the number of days merged, then the text of the mail "
+     "the import left in tmp/poczta.txt (which is then deleted); the day list is then written "
      "back scrambled into dane/pobr.dat as at exit. The root is taken as during a run, with the packed "
      "files loose in dane/: on a packed root (a file of mk.dat missing from dane/) nothing is done until "
      "unpack has run. Exit 1 when the import ended with an error.",

@@ -137,6 +137,67 @@ int OrganizerDelete(TKontekst& k, const QStringList& argumenty) {
     return Wynik(k, o.UsunWpis());
 }
 
+// "read" and "unread": the header buttons toggle a marker, the news menu sets an item's state;
+// here the state is named, so a button is pressed only when the marker is not in it yet.
+int UstawStan(TKontekst& k, const QStringList& argumenty, bool nieprzeczytane) {
+    QStringList a = argumenty;
+    const bool zSlotem = a.contains(QStringLiteral("--slot"));
+    const bool zWiadomoscia = a.contains(QStringLiteral("--news"));
+    const QString slotTekst = WezOpcje(a, QStringLiteral("--slot"));
+    const QString tytul = WezOpcje(a, QStringLiteral("--news"));
+    if (zSlotem && zWiadomoscia) {
+        throw TBladUzycia{QStringLiteral("--slot albo --news, nie oba")};
+    }
+    const QDate dzien = DzienArgumentu(Pozycyjne(a, 1)[0]);
+    const int slot = zSlotem ? SlotArgumentu(slotTekst) : -1;
+    TOrganizer o(k.KatalogProgramu, k.Komunikaty);
+    o.Wczytaj();
+    o.InsertDay(dzien);
+    const char* stan = nieprzeczytane ? "nieprzeczytana" : "przeczytana";
+    if (zWiadomoscia) {
+        int indeks = -1;
+        for (std::size_t i = 0; i < o.Wiadomosci().size() && indeks < 0; ++i) {
+            if (o.Wiadomosci()[i].Tytul == tytul) {
+                indeks = static_cast<int>(i);
+            }
+        }
+        if (indeks < 0) {
+            k.Komunikaty.PokazInfo(
+                QStringLiteral("Nie ma wiadomości \"%1\" w dniu %2!").arg(tytul, TekstDaty(dzien)));
+            return WyjscieBlad;
+        }
+        if (nieprzeczytane) {
+            o.UstawNieprzeczytana(indeks);
+        } else {
+            o.UstawPrzeczytana(indeks);
+        }
+        // The window writes dane/rdkal.dat when it closes.
+        const bool ok = o.Zamknij();
+        k.Wyjscie << Pole(o.KluczWiadomosci(indeks)) << '\t' << stan << '\n';
+        return Wynik(k, ok);
+    }
+    const QString klucz = zSlotem ? KluczWpisu(dzien, slot) : KluczWiadomosciDnia(dzien);
+    bool ok = true;
+    if (o.ListaNieprzeczytanych().Zawiera(klucz) != nieprzeczytane) {
+        if (zSlotem) {
+            o.WybierzSlot(slot);
+            ok = o.PrzelaczWpis();
+        } else {
+            ok = o.PrzelaczWiadomosciDnia();
+        }
+    }
+    k.Wyjscie << klucz << '\t' << stan << '\n';
+    return Wynik(k, ok);
+}
+
+int OrganizerRead(TKontekst& k, const QStringList& a) {
+    return UstawStan(k, a, false);
+}
+
+int OrganizerUnread(TKontekst& k, const QStringList& a) {
+    return UstawStan(k, a, true);
+}
+
 const bool zarejestrowane = RejestrujPolecenia({
     {"organizer day", "organizer day yyyy-mm-dd",
      "The day in the organizer: each news title<TAB>przeczytana|nieprzeczytana (sorted by title), then\n"
@@ -150,6 +211,15 @@ const bool zarejestrowane = RejestrujPolecenia({
      OrganizerSet},
     {"organizer delete", "organizer delete yyyy-mm-dd SLOT",
      "Deletes the user's entry of a slot and its markers.", OrganizerDelete},
+    {"organizer read", "organizer read yyyy-mm-dd [--slot SLOT | --news TITLE]",
+     "Marks read, as the organizer's buttons do: the day's news marker (the \"KALENDARIUM:\" header\n"
+     "button), with --slot the marker of the slot's entry (the \"INFORMACJA\" header button), both in\n"
+     "dane/notreaded.dat; with --news the news item of that title (\"Ustaw jako przeczytaną...\"), in\n"
+     "dane/rdkal.dat. A marker already in that state is left alone. Prints key<TAB>state.",
+     OrganizerRead},
+    {"organizer unread", "organizer unread yyyy-mm-dd [--slot SLOT | --news TITLE]",
+     "Marks unread, as organizer read marks read (\"Ustaw jako nie przeczytaną...\" for --news).",
+     OrganizerUnread},
 });
 
 } // namespace

@@ -127,5 +127,39 @@ TEST_F(CliImport, APackageThatWouldWriteOutsideTheScratchFolderIsRefused) {
     EXPECT_EQ(Cli({N("packages"), pk.path(), N("x")}).kod, 2);
 }
 
+// The mail left in tmp/poczta.txt: printed after the count and deleted once the import completed.
+TEST_F(CliImport, TheMailIsPrintedAfterACompletedImportAndDeleted) {
+    ZapiszPakiet(pk.path(), D("2001-03-05"), {Dzienny(N("PKOBP"), 25, 1)});
+    QDir().mkpath(R("tmp"));
+    ZapiszPlik(R("tmp/poczta.txt"), "Szanowni Pa\xf1stwo,\r\nnowe notowania s\xb9 dost\xeapne.");
+    const TWynikCli w = Cli({N("import"), pk.path()});
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_EQ(w.wyjscie, N("1\nSzanowni Państwo,\nnowe notowania są dostępne.\n"));
+    EXPECT_FALSE(QFile::exists(R("tmp/poczta.txt")));
+    // Shown once: the next import has none to show.
+    ZapiszPakiet(pk.path(), D("2001-03-06"), {Dzienny(N("PKOBP"), 26, 1)});
+    const TWynikCli n = Cli({N("import"), pk.path()});
+    EXPECT_EQ(n.kod, 0) << n.bledy.toStdString();
+    EXPECT_EQ(n.wyjscie, N("1\n"));
+
+    // An import that ended with an error does not close its window with OK: the mail waits.
+    ZapiszPakiet(pk.path(), D("2001-03-07"), {Dzienny(N("PKOBP"), 27, 1)}, {{N("../x.txt"), "x"}});
+    ZapiszPlik(R("tmp/poczta.txt"), "Druga");
+    const TWynikCli b = Cli({N("import"), pk.path()});
+    EXPECT_EQ(b.kod, 1);
+    EXPECT_EQ(b.wyjscie, N("0\n"));
+    EXPECT_EQ(CzytajPlik(R("tmp/poczta.txt")), QByteArray("Druga"));
+
+    // A mail that cannot be read fails the command and stays for the next import.
+    ASSERT_TRUE(QFile::remove(Pk("20010307.dat")));
+    ZapiszPakiet(pk.path(), D("2001-03-08"), {Dzienny(N("PKOBP"), 28, 1)});
+    ZapiszPlik(R("tmp/poczta.txt"), QByteArray((qint64(4) << 20) + 1, 'x'));
+    const TWynikCli d = Cli({N("import"), pk.path()});
+    EXPECT_EQ(d.kod, 1);
+    EXPECT_EQ(d.wyjscie, N("1\n"));
+    EXPECT_TRUE(d.bledy.startsWith(N("error MK001"))) << d.bledy.toStdString();
+    EXPECT_TRUE(QFile::exists(R("tmp/poczta.txt")));
+}
+
 } // namespace
 } // namespace merkat::test

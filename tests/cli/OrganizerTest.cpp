@@ -1,3 +1,4 @@
+#include "core/common/Cp1250.h"
 #include "core/common/Pliki.h"
 #include "support/UruchomCli.h"
 
@@ -118,6 +119,97 @@ TEST_F(CliOrganizer, RefusalsAndUsageErrors) {
                                       "oraz typ danej informacji!\n"));
     EXPECT_EQ(Tresc(QStringLiteral("kalendarz.dat")), QByteArray("<brak>"));
     EXPECT_EQ(Tresc(QStringLiteral("notreaded.dat")), QByteArray("20261208_K\r\n"));
+}
+
+TEST_F(CliOrganizer, ReadAndUnreadSetTheMarkersAndTheNewsState) {
+    // Each step with the two marker files after it, their lines joined by " | ".
+    const auto pliki = [this] {
+        QString t;
+        for (const char* nazwa : {"notreaded.dat", "rdkal.dat"}) {
+            QString tresc = ZCp1250(Tresc(QString::fromLatin1(nazwa)));
+            tresc.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+            t += QStringLiteral("  %1: %2\n").arg(QString::fromLatin1(nazwa), tresc);
+        }
+        return t;
+    };
+    const QStringList kroki[] = {
+        {QStringLiteral("read"), QStringLiteral("2026-12-08")},
+        // Already read: nothing changes.
+        {QStringLiteral("read"), QStringLiteral("2026-12-08")},
+        {QStringLiteral("unread"), QStringLiteral("2026-12-08")},
+        {QStringLiteral("set"), QStringLiteral("2026-12-08"), QStringLiteral("5"), QStringLiteral("0"),
+         QStringLiteral("Biuro"), QStringLiteral("x")},
+        {QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--slot"),
+         QStringLiteral("08:30")},
+        // A slot without an entry has a marker too, as the header button gives it one.
+        {QStringLiteral("unread"), QStringLiteral("2026-12-08"), QStringLiteral("--slot"),
+         QStringLiteral("35")},
+        {QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--news"),
+         QStringLiteral("Wyniki kwartalne")},
+        {QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--news"),
+         QStringLiteral("Łódź - walne")},
+        {QStringLiteral("unread"), QStringLiteral("2026-12-08"), QStringLiteral("--news"),
+         QStringLiteral("Dywidenda")},
+        {QStringLiteral("day"), QStringLiteral("2026-12-08")},
+    };
+    QString transkrypt = QStringLiteral("before\n") + pliki();
+    for (const QStringList& krok : kroki) {
+        const TWynikCli w = Cli(QStringList{QStringLiteral("organizer")} + krok);
+        EXPECT_EQ(w.kod, 0) << krok.join(u' ').toStdString() << "\n" << w.bledy.toStdString();
+        EXPECT_EQ(w.bledy, QString()) << krok.join(u' ').toStdString();
+        transkrypt +=
+            QStringLiteral("$ organizer ") + krok.join(u' ') + QLatin1Char('\n') + w.wyjscie + pliki();
+    }
+    EXPECT_EQ(transkrypt, ZlotyPlik(QStringLiteral("organizer-read.txt"), transkrypt));
+}
+
+TEST_F(CliOrganizer, ReadRefusalsChangeNoFile) {
+    const QByteArray nieprzeczytane = Tresc(QStringLiteral("notreaded.dat"));
+    const QByteArray przeczytane = Tresc(QStringLiteral("rdkal.dat"));
+    struct {
+        QStringList argumenty;
+        int kod;
+        QString bledy; // the start of stderr
+    } const przypadki[] = {
+        {{QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--news"),
+          QStringLiteral("Brak")},
+         1,
+         QStringLiteral("info: Nie ma wiadomości \"Brak\" w dniu 2026-12-08!\n")},
+        // Titles are matched as the list shows them.
+        {{QStringLiteral("unread"), QStringLiteral("2026-12-08"), QStringLiteral("--news"),
+          QStringLiteral("dywidenda")},
+         1,
+         QStringLiteral("info: Nie ma wiadomości \"dywidenda\"")},
+        {{QStringLiteral("read"), QStringLiteral("2026-12-09"), QStringLiteral("--news"),
+          QStringLiteral("Dywidenda")},
+         1,
+         QStringLiteral("info: Nie ma wiadomości \"Dywidenda\" w dniu 2026-12-09!\n")},
+        {{QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--slot"),
+          QStringLiteral("36")},
+         2,
+         QStringLiteral("merkat-cli organizer read: SLOT")},
+        {{QStringLiteral("read"), QStringLiteral("2026-12-08"), QStringLiteral("--slot"), QStringLiteral("1"),
+          QStringLiteral("--news"), QStringLiteral("Dywidenda")},
+         2,
+         QStringLiteral("merkat-cli organizer read: --slot albo --news")},
+        {{QStringLiteral("unread"), QStringLiteral("2026-12-08"), QStringLiteral("--slot")},
+         2,
+         QStringLiteral("merkat-cli organizer unread: opcja --slot wymaga wartości")},
+        {{QStringLiteral("read"), QStringLiteral("08.12.2026")},
+         2,
+         QStringLiteral("merkat-cli organizer read: to nie jest data")},
+        {{QStringLiteral("unread")}, 2, QStringLiteral("merkat-cli organizer unread: oczekiwano 1")},
+    };
+    for (const auto& p : przypadki) {
+        const TWynikCli w = Cli(QStringList{QStringLiteral("organizer")} + p.argumenty);
+        EXPECT_EQ(w.kod, p.kod) << p.argumenty.join(u' ').toStdString();
+        EXPECT_TRUE(w.bledy.startsWith(p.bledy)) << p.argumenty.join(u' ').toStdString() << "\n"
+                                                 << w.bledy.toStdString();
+        EXPECT_EQ(w.wyjscie, QString()) << p.argumenty.join(u' ').toStdString();
+        EXPECT_EQ(Tresc(QStringLiteral("notreaded.dat")), nieprzeczytane);
+        EXPECT_EQ(Tresc(QStringLiteral("rdkal.dat")), przeczytane);
+        EXPECT_EQ(Tresc(QStringLiteral("kalendarz.dat")), QByteArray("<brak>"));
+    }
 }
 
 } // namespace

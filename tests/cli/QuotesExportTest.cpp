@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,162 @@ TEST_F(CliQuotesExport, RefusalsAndErrors) {
     const TWynikCli brak = Eksport({QStringLiteral("--to"), cel});
     EXPECT_EQ(brak.kod, 1);
     EXPECT_EQ(brak.bledy, QStringLiteral("info: Brak notowań!\n"));
+}
+
+// The named sets of the conversion window, in the user's settings file that merkat-cli opens:
+// QSettings("Valdor", "MK") below the test's own home, emptied for each test.
+class CliQuotesSettings : public CliQuotesExport {
+protected:
+    const QString plikUstawien = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Valdor/MK.conf");
+    void SetUp() override {
+        CliQuotesExport::SetUp();
+        ASSERT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
+        QFile::remove(plikUstawien);
+    }
+    TWynikCli Ustawienia(const QStringList& a, bool tak = false) {
+        QStringList argumenty{QStringLiteral("--root"), root.path()};
+        if (tak) {
+            argumenty << QStringLiteral("--yes");
+        }
+        return UruchomCli(argumenty + QStringList{QStringLiteral("quotes"), QStringLiteral("settings")} + a);
+    }
+};
+
+TEST_F(CliQuotesSettings, SavedSetsListShowExportAndDelete) {
+    const QString cel = root.filePath(QStringLiteral("kursy.txt"));
+    struct {
+        QStringList argumenty;
+        bool tak;
+    } const kroki[] = {
+        {{QStringLiteral("save"), QStringLiteral("Tygodniowy"), QStringLiteral("--to"), cel,
+          QStringLiteral("--fields"), QStringLiteral("NDC"), QStringLiteral("--date-format"),
+          QStringLiteral("rrrrmmdd"), QStringLiteral("--from"), QStringLiteral("2004-03-15"),
+          QStringLiteral("--header"), QStringLiteral("name;date;close")},
+         true},
+        {{QStringLiteral("save"), QStringLiteral("Wszystko dzienne"), QStringLiteral("--fields"),
+          QStringLiteral("DNOHLCV"), QStringLiteral("--sep"), QStringLiteral(" , "),
+          QStringLiteral("--decimal"), QStringLiteral("."), QStringLiteral("--thousands"),
+          QStringLiteral("apostrophe"), QStringLiteral("--sort"), QStringLiteral("date"),
+          QStringLiteral("--many"), QStringLiteral("date"), QStringLiteral("--from"),
+          QStringLiteral("2004-03-16")},
+         true},
+        {{QStringLiteral("list")}, false},
+        {{QStringLiteral("show"), QStringLiteral("Tygodniowy")}, false},
+    };
+    QString transkrypt;
+    for (const auto& k : kroki) {
+        const TWynikCli w = Ustawienia(k.argumenty, k.tak);
+        EXPECT_EQ(w.kod, 0) << k.argumenty.join(u' ').toStdString() << "\n" << w.bledy.toStdString();
+        transkrypt += QStringLiteral("$ quotes settings ") + k.argumenty.join(u' ') + QLatin1Char('\n') +
+                      w.bledy + w.wyjscie;
+    }
+    transkrypt.replace(root.path(), QStringLiteral("ROOT"));
+    EXPECT_EQ(transkrypt, ZlotyPlik(QStringLiteral("quotes-settings.txt"), transkrypt));
+
+    // Stored where the window keeps them, under the value names it has always used.
+    QSettings s(plikUstawien, QSettings::IniFormat);
+    EXPECT_EQ(s.childGroups(), QStringList{QStringLiteral("Konwerter")});
+    EXPECT_EQ(s.value(QStringLiteral("Konwerter/Tygodniowy/Wartości")).toString(), QStringLiteral("NDC"));
+    EXPECT_EQ(s.value(QStringLiteral("Konwerter/Tygodniowy/Konwertuj do")).toString(), cel);
+    EXPECT_EQ(s.value(QStringLiteral("Konwerter/Wszystko dzienne/Seperator")).toString(),
+              QStringLiteral(","));
+    EXPECT_EQ(s.value(QStringLiteral("Konwerter/Wszystko dzienne/Seperator tysięcy")).toInt(), 1);
+
+    // The export takes the set: target, fields, date format, header and the starting date.
+    const TWynikCli e = Eksport({QStringLiteral("--settings"), QStringLiteral("Tygodniowy")});
+    EXPECT_EQ(e.kod, 0) << e.bledy.toStdString();
+    EXPECT_EQ(JakoTekst(cel), QStringLiteral("name;date;close\nKGHM;20040315;124,00\nKGHM;20040316;125,00\n"
+                                             "PKOBP;20040315;1240,00\nWIG;20040315;23500,00\n"
+                                             "WIG;20040316;24000,00\n"));
+    // Options given change it for that export only.
+    const TWynikCli z = Eksport({QStringLiteral("--settings"), QStringLiteral("Tygodniowy"),
+                                 QStringLiteral("--fields"), QStringLiteral("NC"), QStringLiteral("--from"),
+                                 QStringLiteral("2004-03-16"), QStringLiteral("--replace")});
+    EXPECT_EQ(z.kod, 0) << z.bledy.toStdString();
+    EXPECT_EQ(JakoTekst(cel), QStringLiteral("name;date;close\nKGHM;125,00\nWIG;24000,00\n"));
+    EXPECT_EQ(Ustawienia({QStringLiteral("show"), QStringLiteral("Tygodniowy")}).wyjscie,
+              ZlotyPlik(QStringLiteral("quotes-settings.txt"))
+                  .section(QStringLiteral("$ quotes settings show Tygodniowy\n"), 1)
+                  .replace(QStringLiteral("ROOT"), root.path()));
+
+    const TWynikCli d = Ustawienia({QStringLiteral("delete"), QStringLiteral("Wszystko dzienne")});
+    EXPECT_EQ(d.kod, 0) << d.bledy.toStdString();
+    EXPECT_EQ(Ustawienia({QStringLiteral("list")}).wyjscie, QStringLiteral("Tygodniowy\n"));
+}
+
+TEST_F(CliQuotesSettings, Refusals) {
+    const QString cel = root.filePath(QStringLiteral("x.txt"));
+    ASSERT_EQ(
+        Ustawienia({QStringLiteral("save"), QStringLiteral("Jest"), QStringLiteral("--to"), cel}, true).kod,
+        0);
+    struct {
+        QStringList argumenty;
+        bool tak;
+        int kod;
+        QString bledy; // the start of stderr
+    } const przypadki[] = {
+        // The window's question, answered no without --yes.
+        {{QStringLiteral("save"), QStringLiteral("Nowy")},
+         false,
+         1,
+         QStringLiteral("question: Zapisać ustawienia? -> nie\n")},
+        {{QStringLiteral("save"), QStringLiteral("a/b")},
+         true,
+         1,
+         QStringLiteral("info: Podaj nazwę ustawień: niepustą, bez znaków \"/\" i \"\\\"!\n")},
+        {{QStringLiteral("save"), QStringLiteral(" ")},
+         true,
+         1,
+         QStringLiteral("info: Podaj nazwę ustawień")},
+        {{QStringLiteral("save"), QStringLiteral("Nowy"), QStringLiteral("--ext"), QStringLiteral(".csv")},
+         true,
+         2,
+         QStringLiteral("merkat-cli quotes settings save: --ext nie należy")},
+        {{QStringLiteral("save"), QStringLiteral("Nowy"), QStringLiteral("--replace")},
+         true,
+         2,
+         QStringLiteral("merkat-cli quotes settings save: --replace nie należy")},
+        {{QStringLiteral("save"), QStringLiteral("--to"), cel},
+         true,
+         2,
+         QStringLiteral("merkat-cli quotes settings save: oczekiwano nazwy")},
+        {{QStringLiteral("save"), QStringLiteral("Nowy"), QStringLiteral("--fields"), QStringLiteral("NQ")},
+         true,
+         2,
+         QStringLiteral("merkat-cli quotes settings save: --fields")},
+        {{QStringLiteral("show"), QStringLiteral("Nowy")},
+         false,
+         1,
+         QStringLiteral("error 346: Błędne dane ustawień konwersji!\n")},
+        {{QStringLiteral("show"), QStringLiteral("")}, false, 1, QStringLiteral("error 346:")},
+        {{QStringLiteral("show")}, false, 2, QStringLiteral("merkat-cli quotes settings show: oczekiwano")},
+        {{QStringLiteral("delete"), QStringLiteral("Nowy")},
+         false,
+         1,
+         QStringLiteral("info: Nie ma ustawień konwersji o nazwie Nowy!\n")},
+        {{QStringLiteral("delete"), QStringLiteral("jest")},
+         false,
+         1,
+         QStringLiteral("info: Nie ma ustawień")},
+        {{QStringLiteral("list"), QStringLiteral("Jest")},
+         false,
+         2,
+         QStringLiteral("merkat-cli quotes settings list: nieznany argument")},
+    };
+    for (const auto& p : przypadki) {
+        const TWynikCli w = Ustawienia(p.argumenty, p.tak);
+        EXPECT_EQ(w.kod, p.kod) << p.argumenty.join(u' ').toStdString();
+        EXPECT_TRUE(w.bledy.startsWith(p.bledy)) << p.argumenty.join(u' ').toStdString() << "\n"
+                                                 << w.bledy.toStdString();
+        EXPECT_EQ(w.wyjscie, QString()) << p.argumenty.join(u' ').toStdString();
+    }
+    EXPECT_EQ(Ustawienia({QStringLiteral("list")}).wyjscie, QStringLiteral("Jest\n"));
+    // An export from a set that is not there writes nothing.
+    const TWynikCli e =
+        Eksport({QStringLiteral("--settings"), QStringLiteral("Nowy"), QStringLiteral("--to"), cel});
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.bledy, QStringLiteral("error 346: Błędne dane ustawień konwersji!\n"));
+    EXPECT_FALSE(QFile::exists(cel));
 }
 
 } // namespace

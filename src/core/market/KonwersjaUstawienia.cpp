@@ -275,7 +275,24 @@ QStringList TZestawyKonwersji::Nazwy() const {
     return w;
 }
 
+bool TZestawyKonwersji::Istnieje(const QString& nazwa) const {
+    return PoprawnaNazwa(nazwa) && Nazwy().contains(nazwa);
+}
+
+bool TZestawyKonwersji::PoprawnaNazwa(const QString& nazwa) {
+    return !nazwa.trimmed().isEmpty() && !nazwa.contains(QLatin1Char('/')) &&
+           !nazwa.contains(QLatin1Char('\\'));
+}
+
+QString TZestawyKonwersji::TekstBlednejNazwy() {
+    return QStringLiteral("Podaj nazwę ustawień: niepustą, bez znaków \"/\" i \"\\\"!");
+}
+
 bool TZestawyKonwersji::Zapisz(const TUstawieniaKonwersji& u, const QString& nazwa, IKomunikaty& k) {
+    if (!PoprawnaNazwa(nazwa)) {
+        k.PokazInfo(TekstBlednejNazwy());
+        return false;
+    }
     if (k.PytajTakNie(QStringLiteral("Zapisać ustawienia?")) != mrYes) {
         return false;
     }
@@ -290,7 +307,10 @@ bool TZestawyKonwersji::Wczytaj(TUstawieniaKonwersji& u, const QString& nazwa, I
     return WczytajBezPytania(u, nazwa, k);
 }
 
-void TZestawyKonwersji::ZapiszBezPytania(const TUstawieniaKonwersji& u, const QString& nazwa) {
+bool TZestawyKonwersji::ZapiszBezPytania(const TUstawieniaKonwersji& u, const QString& nazwa) {
+    if (!PoprawnaNazwa(nazwa)) {
+        return false;
+    }
     s_->beginGroup(GrupaKonwertera + QLatin1Char('/') + nazwa);
     s_->setValue(Wartosc::JedenPlik, u.JedenPlik ? 1 : 0);
     s_->setValue(Wartosc::SortujWgNazwy, u.SortujWgNazwy ? 1 : 0);
@@ -307,9 +327,23 @@ void TZestawyKonwersji::ZapiszBezPytania(const TUstawieniaKonwersji& u, const QS
     s_->setValue(Wartosc::UstawOdDaty, u.OdDaty ? 1 : 0);
     s_->endGroup();
     s_->sync();
+    return true;
+}
+
+bool TZestawyKonwersji::Usun(const QString& nazwa) {
+    if (!Istnieje(nazwa)) {
+        return false;
+    }
+    s_->remove(GrupaKonwertera + QLatin1Char('/') + nazwa);
+    s_->sync();
+    return true;
 }
 
 bool TZestawyKonwersji::WczytajBezPytania(TUstawieniaKonwersji& u, const QString& nazwa, IKomunikaty& k) {
+    if (!PoprawnaNazwa(nazwa)) {
+        k.PokazBlad(Blad::UstawieniaKonwersji.Tekst(), Blad::UstawieniaKonwersji.Numer());
+        return false;
+    }
     const QString grupa = GrupaKonwertera + QLatin1Char('/') + nazwa;
     s_->beginGroup(grupa);
     TCzytnik c(*s_);

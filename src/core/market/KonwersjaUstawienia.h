@@ -77,16 +77,28 @@ public:
     ~TZestawyKonwersji();
 
     QStringList Nazwy() const;
+    bool Istnieje(const QString& nazwa) const;
 
-    // "Zapisz": asks, then writes every value into the set (created when missing). False when
-    // the answer was no.
+    // A set's name is one key of the store: not blank, and without "/" or "\", which would make
+    // it a key below another (a set the list never shows) or, for an empty name, put the values
+    // into the group Konwerter itself.
+    static bool PoprawnaNazwa(const QString& nazwa);
+    static QString TekstBlednejNazwy();
+
+    // "Zapisz": a name that is not PoprawnaNazwa is refused with TekstBlednejNazwy; otherwise asks,
+    // then writes every value into the set (created when missing). False when refused or the
+    // answer was no.
     bool Zapisz(const TUstawieniaKonwersji& u, const QString& nazwa, IKomunikaty& k);
     // "Odczytaj": asks, then reads the set's values in their order into `u`. A value that is
-    // missing or unreadable stops the reading with error 346; what was read before it stays.
+    // missing or unreadable stops the reading with error 346; what was read before it stays. A
+    // name that is not PoprawnaNazwa names no set (error 346).
     bool Wczytaj(TUstawieniaKonwersji& u, const QString& nazwa, IKomunikaty& k);
 
-    void ZapiszBezPytania(const TUstawieniaKonwersji& u, const QString& nazwa);
+    // False, and nothing written, for a name that is not PoprawnaNazwa.
+    bool ZapiszBezPytania(const TUstawieniaKonwersji& u, const QString& nazwa);
     bool WczytajBezPytania(TUstawieniaKonwersji& u, const QString& nazwa, IKomunikaty& k);
+    // Removes the set with every value in it; false when there is no set of that name.
+    bool Usun(const QString& nazwa);
 
 private:
     std::unique_ptr<QSettings> wlasne_;

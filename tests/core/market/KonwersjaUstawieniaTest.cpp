@@ -240,6 +240,60 @@ TEST_F(KonwersjaZestawy, AnswerNoTouchesNothing) {
     EXPECT_TRUE(kom.Bledy.empty());
 }
 
+TEST_F(KonwersjaZestawy, NamesThatAreNoSingleKeyAreRefused) {
+    TZestawyKonwersji z(*ini);
+    // An empty name would write into Konwerter itself, one with a separator below another key:
+    // sets the list never shows.
+    struct {
+        const char* nazwa;
+        bool poprawna;
+    } const przypadki[] = {
+        {"", false},  {"   ", false},    {"a/b", false},         {"a\\b", false},
+        {"/", false}, {"Dzienny", true}, {" z odstępem ", true}, {"Mój zestaw 2", true},
+    };
+    for (const auto& p : przypadki) {
+        const QString nazwa = QString::fromUtf8(p.nazwa);
+        EXPECT_EQ(TZestawyKonwersji::PoprawnaNazwa(nazwa), p.poprawna) << p.nazwa;
+        kom = {};
+        kom.Odpowiedzi = {mrYes};
+        EXPECT_EQ(z.Zapisz(Przykladowe(), nazwa, kom), p.poprawna) << p.nazwa;
+        // Refused before the question, with the message.
+        EXPECT_EQ(kom.Pytania.size(), p.poprawna ? 1 : 0) << p.nazwa;
+        EXPECT_EQ(kom.Info, p.poprawna ? QStringList{} : QStringList{TZestawyKonwersji::TekstBlednejNazwy()})
+            << p.nazwa;
+        EXPECT_EQ(z.ZapiszBezPytania(Przykladowe(), nazwa), p.poprawna) << p.nazwa;
+    }
+    EXPECT_EQ(z.Nazwy(), (QStringList{QStringLiteral(" z odstępem "), QStringLiteral("Dzienny"),
+                                      QStringLiteral("Mój zestaw 2")}));
+    ini->sync();
+    // Nothing landed in the group itself or below another key.
+    ini->beginGroup(QStringLiteral("Konwerter"));
+    EXPECT_TRUE(ini->childKeys().isEmpty()) << ini->childKeys().join(u',').toStdString();
+    ini->endGroup();
+    kom = {};
+    TUstawieniaKonwersji u;
+    EXPECT_FALSE(z.WczytajBezPytania(u, QString(), kom));
+    EXPECT_EQ(kom.NumeryBledow(), QStringList{QStringLiteral("346")});
+}
+
+TEST_F(KonwersjaZestawy, DeleteRemovesOnlyThatSet) {
+    TZestawyKonwersji z(*ini);
+    z.ZapiszBezPytania(Przykladowe(), QStringLiteral("A"));
+    z.ZapiszBezPytania(Przykladowe(), QStringLiteral("AB"));
+    EXPECT_FALSE(z.Usun(QStringLiteral("B")));
+    EXPECT_FALSE(z.Usun(QString())); // not the whole group
+    EXPECT_FALSE(z.Usun(QStringLiteral("a")));
+    EXPECT_EQ(z.Nazwy(), (QStringList{QStringLiteral("A"), QStringLiteral("AB")}));
+    EXPECT_TRUE(z.Usun(QStringLiteral("A")));
+    EXPECT_FALSE(z.Istnieje(QStringLiteral("A")));
+    EXPECT_EQ(z.Nazwy(), QStringList{QStringLiteral("AB")});
+    TUstawieniaKonwersji u;
+    EXPECT_FALSE(z.WczytajBezPytania(u, QStringLiteral("A"), kom));
+    EXPECT_EQ(kom.NumeryBledow(), QStringList{QStringLiteral("346")});
+    EXPECT_TRUE(z.WczytajBezPytania(u, QStringLiteral("AB"), kom));
+    EXPECT_EQ(u.FormatDaty, QStringLiteral("dd.mm.rrrr"));
+}
+
 // The program's own store: QSettings("Valdor", "MK"), which the test main keeps apart from the
 // user's settings. The group is emptied before and after.
 class KonwersjaZestawyProgramu : public ::testing::Test {
