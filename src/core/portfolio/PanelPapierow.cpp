@@ -122,6 +122,7 @@ const TStanPortfela& TPanelPapierow::Stan() const {
 }
 
 void TPanelPapierow::Zaladuj() {
+    pola_.Data = Stan().Dzis; // the day the window takes as today, set before loading
     pola_.Operacje = OperacjeRodzaju(pola_.Typ);
     pola_.IndeksOperacji = DomyslnaOperacja(pola_.Typ);
     // The choices are filled here too: the window leaves them to the first change of the kind or

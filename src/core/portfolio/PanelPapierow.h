@@ -93,8 +93,8 @@ public:
     // Edit mode shows the entry controls and the three buttons; view mode the boxed texts.
     bool TrybEdycji() const { return edycja_; }
 
-    // After the window's Zaladuj: the operations of the current kind with its default selected, the
-    // security choices filled, the security box and the kind letter empty.
+    // After the window's Zaladuj: the date today, the operations of the current kind with its
+    // default selected, the security choices filled, the security box and the kind letter empty.
     void Zaladuj();
 
     // What the user does with the controls.
