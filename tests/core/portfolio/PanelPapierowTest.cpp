@@ -615,6 +615,33 @@ TEST(PanelPapierow, EnterUpdatesTheSelectedRowOrEntersANewOne) {
     EXPECT_EQ(t.Ostatni().Nazwa.Tekst(), u"KGHM"_s);
 }
 
+// An updated futures row is rebuilt from the fields as a new one is: the list's deposit becomes
+// the nominal value again, the side and the deposit percent come from the operation and the table.
+TEST(PanelPapierow, UpdatingAFuturesRowStoresTheNominalValueAgain) {
+    TPanel t({Dluga(2)}, 50000);
+    t.Edytuj(0);
+    // The row's price 1450 and 3 contracts: deposit 3 x 1450 x 10 % x 10 = 4350
+    t.panel.WpiszIlosc(u"3"_s);
+    EXPECT_EQ(t.panel.Pola().Brutto, u"4350,00"_s);
+    t.panel.WpiszUwagi(u"dokupione"_s);
+    t.Odpowiedzi({mrYes});
+    EXPECT_TRUE(t.panel.ButtonAktClick());
+    EXPECT_EQ(t.e.komunikaty.Pytania, QStringList{Zapisac});
+    ASSERT_EQ(t.Liczba(), 1);
+    const TOpPap& r = t.Ostatni();
+    EXPECT_EQ(r.Ilosc, 3);
+    EXPECT_EQ(r.Kurs, 1450);
+    EXPECT_EQ(r.WartoscBrutto, 43500);
+    EXPECT_EQ(r.Prowizja, 27);
+    EXPECT_EQ(r.WartoscNetto, 43527);
+    EXPECT_EQ(r.Depozyt, 10);
+    EXPECT_EQ(r.TypPapieru, TypKontrakty);
+    EXPECT_EQ(r.RodzajOp, OpUznanie);
+    EXPECT_EQ(r.Uwagi.Tekst(), u"dokupione"_s);
+    EXPECT_EQ(t.Stan().Posiadane()[0].Ilosc, 3);
+    EXPECT_EQ(t.panel.Widok().Operacja, QString());
+}
+
 TEST(PanelPapierow, UpdateRefusals) {
     struct {
         const char* opis;
