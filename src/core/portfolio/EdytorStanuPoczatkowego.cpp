@@ -194,6 +194,7 @@ void TEdytorStanuPoczatkowego::Zaladuj(const TWierszTransakcji& w) {
     p.LabelOPPap = nazwa;
     p.LabelOPTyp = w.Kolumny[K::KolTransakcja];
     p.Ilosc = p.LabelOPIle = w.Kolumny[K::KolIlosc];
+    ostatniaIlosc_ = p.Ilosc; // the quantity of a stored record is a valid one
     p.LabelOPKur = w.Kolumny[K::KolKurs];
     p.LabelOPWB = w.Kolumny[K::KolBrutto];
     p.LabelOPPrw = w.Kolumny[K::KolProwizja];

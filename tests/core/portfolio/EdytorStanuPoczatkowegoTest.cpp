@@ -311,6 +311,9 @@ TEST(EdytorStanuPoczatkowego, ClickOnTheListLoadsTheRow) {
     EXPECT_EQ(p.Typ, u"A"_s);
     EXPECT_EQ(p.LabelT11, u"A"_s);
     EXPECT_EQ(t.edytor->Papiery(), QStringList({u"KGHM"_s, u"PKO"_s}));
+    // The loaded quantity is the valid one a price that is no number falls back to.
+    t.edytor->ZmienKurs(u"-"_s);
+    EXPECT_EQ(p.Ilosc, u"10"_s);
 
     // Amounts the list rounds come into the fields as stored.
     t.edytor->KliknijListe({t.Wiersz("KGHM")});
