@@ -2,12 +2,13 @@
 // (the rebuild's bench portfolio): the refill of the three lists and one paint of the page after a
 // rebuild, and the whole round of one entry: the operation added, the rebuild, the refill and the
 // paint. The refill itself copies no row, so its cost does not grow with the rows: what is left is
-// the rows on screen being painted.
+// the rows on screen being painted. And the whole opening of the window on that portfolio.
 
 #include "core/portfolio/StanPortfela.h"
 #include "demo/GenerowanyPortfel.h"
 #include "gui/SrodowiskoTestowe.h" // tests/gui
 #include "gui/portfolio/PanelTransakcji.h"
+#include "gui/portfolio/PortfelForm.h"
 #include "support/IzolacjaTestu.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ struct TStrona {
           stan(baza.Root(), baza.Kursy, baza.Komunikaty) {
         demo::TGenerowanyPortfel portfel(baza, LiczbaOperacji);
         portfel.Plik.Nazwa = QString::fromLatin1(Ustawienia.Portfel);
-        const QString plik = QDir(baza.Root()).filePath(QStringLiteral("dane/portfele/Bench.prt"));
+        plik = QDir(baza.Root()).filePath(QStringLiteral("dane/portfele/Bench.prt"));
         QDir().mkpath(QFileInfo(plik).absolutePath());
         portfel.Plik.Zapisz(plik);
         stan.Dzis = baza.Dzien(Ustawienia.LiczbaDni);
@@ -45,6 +46,7 @@ struct TStrona {
     }
 
     demo::TGenerowanaBaza baza;
+    QString plik;
     test::TSrodowiskoTestowe srodowisko;
     TStanPortfela stan;
     std::unique_ptr<gui::TPanelTransakcji> panel;
@@ -113,6 +115,26 @@ void BM_WpisIPokaz(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(s.stan.Transakcje.size() + s.stan.Kasa().size());
 }
 BENCHMARK(BM_WpisIPokaz)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+// Opening the portfolio in its window, as OtworzOkno does: the window made, shown, given the
+// database, the file read, the rebuild, the lists filled, and the window painted once.
+void BM_OtworzOkno(benchmark::State& state) {
+    TStrona& s = Strona();
+    for (auto _ : state) {
+        auto okno = std::make_unique<gui::TPortfelForm>(s.srodowisko);
+        okno->resize(1400, 800);
+        okno->show();
+        okno->UstawBaze(s.baza.Kursy);
+        okno->OtworzPlik(s.plik);
+        okno->Model().Stan().Dzis = s.stan.Dzis;
+        okno->Zaladuj();
+        benchmark::DoNotOptimize(okno->grab());
+        state.PauseTiming();
+        okno.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OtworzOkno)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 } // namespace
 } // namespace merkat
