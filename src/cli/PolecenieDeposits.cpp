@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/OtwarciePortfela.h"
 #include "core/common/Daty.h"
 #include "core/common/NumeryBledow.h"
 #include "core/common/Pliki.h"
@@ -159,6 +160,62 @@ int DepositsSave(TKontekst& k, const QStringList& a) {
     return Zatwierdz(k, m);
 }
 
+// The row of a contract, -1 when the table has none.
+int WierszKontraktu(const TModelDepozytow& m, const QString& kontrakt) {
+    for (int i = 0; i < m.LiczbaWierszy(); ++i) {
+        if (m.Tekst(i, KolumnaNazwy) == kontrakt) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// By the contract's name: POPRAW of its row when the table has one, otherwise DODAJ; the fields
+// not given keep the row's values (a new row: today's expiry, as the window fills it).
+int DepositsSet(TKontekst& k, const QStringList& argumenty) {
+    QStringList a = argumenty;
+    const QString procent = WezOpcje(a, QStringLiteral("--percent"));
+    const QString mnoznik = WezOpcje(a, QStringLiteral("--multiplier"));
+    const std::optional<double> wygasniecie = WezDate(a, QStringLiteral("--expiry"));
+    Argumentow(a, 2, "oczekiwano: PORTFEL KONTRAKT --percent P --multiplier M [--expiry yyyy-mm-dd]");
+    TModelDepozytow m(k.KatalogProgramu, k.Komunikaty);
+    if (!Otworz(k, m, a[0])) {
+        return WyjscieBlad;
+    }
+    const int wiersz = WierszKontraktu(m, a[1]);
+    if (wiersz >= 0) {
+        m.Zaznacz(wiersz);
+    } else if (procent.isEmpty() || mnoznik.isEmpty()) {
+        throw TBladUzycia{QStringLiteral("nowy wiersz %1 potrzebuje --percent i --multiplier").arg(a[1])};
+    }
+    TPolaDepozytu pola = m.Pola();
+    QStringList pozycyjne{a[1], TekstDaty(wygasniecie ? *wygasniecie : pola.DzienWygasniecia),
+                          procent.isEmpty() ? pola.TekstProcentu : procent,
+                          mnoznik.isEmpty() ? pola.TekstMnoznika : mnoznik};
+    m.UstawPola(Pola(m, pozycyjne, 0));
+    if ((wiersz >= 0 ? m.Popraw() : m.Dodaj()) < 0) {
+        return WyjscieBlad; // refused with the window's message; nothing written
+    }
+    return Zatwierdz(k, m);
+}
+
+int DepositsRemove(TKontekst& k, const QStringList& a) {
+    Argumentow(a, 2, "oczekiwano: PORTFEL KONTRAKT");
+    TModelDepozytow m(k.KatalogProgramu, k.Komunikaty);
+    if (!Otworz(k, m, a[0])) {
+        return WyjscieBlad;
+    }
+    const int wiersz = WierszKontraktu(m, a[1]);
+    if (wiersz < 0) {
+        k.Komunikaty.PokazInfo(
+            QStringLiteral("Tabela depozytów portfela %1 nie ma kontraktu %2!").arg(a[0], a[1]));
+        return WyjscieBlad;
+    }
+    m.Zaznacz(wiersz);
+    m.Usun();
+    return Zatwierdz(k, m);
+}
+
 const bool zarejestrowane = RejestrujPolecenia({
     {"deposits show", "deposits show PORTFOLIO-NAME",
      "The rows of the portfolio's futures margin-deposit table dane/tab_dep/PORTFOLIO-NAME.dpz, in the "
@@ -183,6 +240,17 @@ const bool zarejestrowane = RejestrujPolecenia({
      "\"USUŃ\" then \"OK\": row ROW (from 1, in the order of `deposits show`) is removed and the table "
      "written.",
      DepositsDelete},
+    {"deposits set",
+     "deposits set PORTFOLIO-NAME CONTRACT [--percent P] [--multiplier M] [--expiry yyyy-mm-dd]",
+     "By the contract's name: \"POPRAW\" then \"OK\" on its (first) row when the table has one (the options "
+     "not "
+     "given keep the row's values), otherwise \"DODAJ\" then \"OK\" (--percent and --multiplier needed; "
+     "the expiry is today unless given). CONTRACT as for `deposits add`.",
+     DepositsSet},
+    {"deposits remove", "deposits remove PORTFOLIO-NAME CONTRACT",
+     "By the contract's name: \"USUŃ\" of its (first) row then \"OK\". A contract the table lacks is refused "
+     "(exit 1).",
+     DepositsRemove},
     {"deposits load-from", "deposits load-from PORTFOLIO-NAME OTHER-PORTFOLIO",
      "\"Załaduj z ...\": asks \"Czy załadować dane z tabeli depozytów dla portfela: OTHER?\" (answered "
      "yes only with --yes); on yes the other portfolio's table file is copied over this portfolio's one, "

@@ -100,6 +100,11 @@ TEST_F(CliDepositsEdit, AddChangeDeleteAndSaveFollowTheWindowAndWriteTheTable) {
         {N("change"), N("Moj"), N("3"), N("FW20M05"), N("2005-09-16"), N("11"),
          N("5")}, // FW20H05 moves by name
         {N("delete"), N("Moj"), N("1")},
+        // By name: a new row, a row changed in one field, a row removed.
+        {N("set"), N("Moj"), N("FW20H05"), N("--percent"), N("9"), N("--multiplier"), N("10"), N("--expiry"),
+         N("2005-03-18")},
+        {N("set"), N("Moj"), N("FW20M05"), N("--percent"), N("13")},
+        {N("remove"), N("Moj"), N("FQQQH05")},
         {N("show"), N("Moj")},
         {N("tables")},
     };
@@ -115,10 +120,13 @@ TEST_F(CliDepositsEdit, AddChangeDeleteAndSaveFollowTheWindowAndWriteTheTable) {
     // The file holds the rows in name order, the typed texts read as numbers.
     const std::vector<TDepozytKontraktu> r = DekodujDepozyty(CzytajPlik(Plik("Moj")));
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0].Kontrakt.Tekst(), N("FQQQH05"));
-    EXPECT_EQ(r[1].ProcentDepozytu, 12.5);
-    EXPECT_EQ(r[2].ProcentDepozytu, 11);
-    EXPECT_EQ(r[2].Mnoznik, 5);
+    EXPECT_EQ(r[0].Kontrakt.Tekst(), N("FW20H05"));
+    EXPECT_EQ(r[0].ProcentDepozytu, 9);
+    EXPECT_EQ(r[1].ProcentDepozytu, 11);
+    EXPECT_EQ(r[1].Mnoznik, 5);
+    // `set` of a name the table holds twice changed its first row, which went after the other.
+    EXPECT_EQ(r[2].ProcentDepozytu, 13);
+    EXPECT_EQ(r[2].Mnoznik, 10);
 
     // "OK" alone writes a table stored out of order back in name order.
     ZapiszPlik(Plik("Stary"), KodujDepozyty({Rekord("FW20M05", "2005-06-17", 12.5, 10),
@@ -159,6 +167,11 @@ TEST_F(CliDepositsEdit, RefusedEditsWriteNothing) {
          2,
          N("nie ma wiersza 2")},
         {{N("delete"), N("Moj"), N("0")}, 2, N("nie ma wiersza 0")},
+        {{N("set"), N("Moj"), N("FW20M05"), N("--percent"), N("10")},
+         2,
+         N("potrzebuje --percent i --multiplier")},
+        {{N("set"), N("Moj"), N("FW20H05"), N("--percent"), N("0")}, 1, TekstZerowegoDepozytu()},
+        {{N("remove"), N("Moj"), N("FW20M05")}, 1, N("nie ma kontraktu FW20M05")},
         // A portfolio name never leads out of dane/tab_dep.
         {{N("delete"), N("../tab_dep/Moj"), N("1")}, 1, N("nie może być nazwą pliku")},
     };
