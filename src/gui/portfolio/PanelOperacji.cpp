@@ -79,6 +79,12 @@ void TPanelOperacji::Zbuduj() {
     LabelOFKM = Ramka(this, "LabelOFKM", QStringLiteral("Wartość operacji finansowej"));
     LabelOFKM->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelOpFUw = Ramka(this, "LabelOpFUw", QStringLiteral("Opis operacji"));
+    // View mode keeps the places of the entry controls.
+    LabelOFDat->setMinimumWidth(100);
+    LabelOFOp->setMinimumWidth(220);
+    LabelOFKM->setMinimumWidth(134);
+    LabelOpFUw->setMinimumWidth(400);
+    EditOpFUw->setMinimumWidth(400);
 
     struct TKolumna {
         const char* etykieta;
