@@ -606,8 +606,8 @@ void TestPortfelForm::TheSettingsPageShowsTheHeaderAndFollowsItsRules() {
     QVERIFY(Dziecko<QRadioButton>(okno, "RadioButtonProwWLiniowa")->isChecked());
     QVERIFY(Dziecko<QLineEdit>(okno, "EditProwWWartoscLin")->isEnabled());
     QVERIFY(!Dziecko<QComboBox>(okno, "ComboBoxPrW")->isEnabled());
-    // The initial-state editor is not there yet.
-    QVERIFY(!Dziecko<QPushButton>(okno, "BitBtnESP")->isEnabled());
+    // The initial-state editor opens from here.
+    QVERIFY(Dziecko<QPushButton>(okno, "BitBtnESP")->isEnabled());
 }
 
 // A file that is no portfolio is reported, and its window goes at once: nothing could later be

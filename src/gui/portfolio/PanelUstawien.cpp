@@ -106,10 +106,13 @@ TPanelUstawien::TPanelUstawien(QWidget* rodzic) : QWidget(rodzic) {
         pageControlProwizja_->addTab(UtworzZakladkeProwizji(typ), ZakladkaProwizji(typ));
     }
 
-    // The initial-state editor is a window of its own, not yet part of the program.
     bitBtnESP_ = new QPushButton(QStringLiteral("POCZĄTKOWY STAN KONTA PAPIERÓW WARTOŚCIOWYCH"), this);
     bitBtnESP_->setObjectName(QStringLiteral("BitBtnESP"));
-    bitBtnESP_->setEnabled(false);
+    connect(bitBtnESP_, &QPushButton::clicked, this, [this] {
+        if (StanPoczatkowy) {
+            StanPoczatkowy();
+        }
+    });
 
     auto* siatka = new QGridLayout;
     siatka->setColumnStretch(1, 1);

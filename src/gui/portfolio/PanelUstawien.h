@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -36,6 +37,9 @@ public:
     void Przypnij(TModelPortfela& model);
     // The controls as the model's page holds them, with their signals held back.
     void Wypelnij();
+
+    // BitBtnESP "POCZĄTKOWY STAN KONTA PAPIERÓW WARTOŚCIOWYCH": the window opens the editor.
+    std::function<void()> StanPoczatkowy;
 
 private:
     struct TKontrolkiProwizji {

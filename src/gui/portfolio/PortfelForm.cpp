@@ -2,15 +2,21 @@
 
 #include "core/common/Komunikaty.h"
 #include "core/market/ListKursow.h"
+#include "core/portfolio/EdytorStanuPoczatkowego.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/common/FormNazwa.h"
 #include "gui/fees/FormDepozyt.h"
+#include "gui/portfolio/FormEdSPoczPort.h"
+#include "gui/portfolio/FormOp.h"
+#include "gui/portfolio/PanelObrotu.h"
+#include "gui/portfolio/PanelOperacji.h"
 #include "gui/portfolio/PanelTransakcji.h"
 #include "gui/portfolio/PanelUstawien.h"
 #include "gui/portfolio/WidokDokumentu.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
+#include "gui/tools/FormKalkPopUp.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -60,6 +66,32 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     panelTrans_->setObjectName(QStringLiteral("PanelTrans"));
     panelTrans_->CzytajSzerokosci();
     formDepozyt_ = new TFormDepozyt(srodowisko_, this);
+    // The entry panels under the transaction list and the ledger; each button's rebuild is shown.
+    panelA_ = new TPanelObrotu(panelTrans_->Zakladki(), panelTrans_->ListaTransakcji(), panelTrans_);
+    panelB_ = new TPanelOperacji(panelTrans_->Zakladki(), panelTrans_->ListaKasy(), panelTrans_);
+    panelTrans_->DodajPodListe(0, panelA_);
+    panelTrans_->DodajPodListe(1, panelB_);
+    const auto poZmianie = [this] {
+        PoPrzeliczeniu();
+        panelUst_->Wypelnij(); // the foundation date may have moved
+    };
+    const auto kalkulator = [this](QWidget* b, const QString& t) {
+        return Kalkulator(b, t);
+    };
+    panelA_->PoZmianie = panelB_->PoZmianie = poZmianie;
+    panelA_->Kalkulator = panelB_->Kalkulator = kalkulator;
+    panelA_->OknoDepozytow = [this](const QString& k) {
+        return PokazDepozytyKontraktu(k);
+    };
+    panelA_->WyczyscPanelFinansowy = [this] {
+        panelB_->Wyczysc();
+    };
+    panelB_->MIWyczysc = [this] {
+        if (TPanelPapierow* a = panelA_->Kontroler()) {
+            a->MIWyczyscClick();
+            panelA_->Odswiez();
+        }
+    };
 
     // The reports page so far holds the header report ("Portfel"); the other reports follow.
     panelRap_ = PustaStrona(strony_, "PanelRap", QStringLiteral("Raporty"));
@@ -181,6 +213,11 @@ void TPortfelForm::UtworzModel(TListKursow& baza) {
         return f.Zapytaj(nazwa);
     };
     panelUst_->Przypnij(*model_);
+    panelUst_->StanPoczatkowy = [this] {
+        EdytujStanPoczatkowy();
+    };
+    panelA_->Przypnij(*model_, baza, srodowisko_.Komunikaty());
+    panelB_->Przypnij(*model_, srodowisko_.Komunikaty(), PytanieONowaOperacjeOkna(srodowisko_));
 }
 
 void TPortfelForm::UstawBaze(TListKursow& baza) {
@@ -213,6 +250,8 @@ void TPortfelForm::Zaladuj() {
     }
     ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_->Zaladuj(); });
     PoPrzeliczeniu();
+    panelA_->Zaladuj();
+    panelB_->Odswiez();
     panelUst_->Wypelnij();
 }
 
@@ -302,6 +341,42 @@ void TPortfelForm::PokazDepozyty() {
         model_->Stan().OrganizujTabPos();
     });
     PoPrzeliczeniu();
+}
+
+bool TPortfelForm::PokazDepozytyKontraktu(const QString& kontrakt) {
+    formDepozyt_->WypelnijListe(baza_->WypelnijListe(TypKontraktow));
+    const QString nazwa = model_->Portfel().Nazwa.Tekst();
+    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { formDepozyt_->WczytajDepozyty(nazwa); }) ||
+        formDepozyt_->Pokaz(kontrakt) != QDialog::Accepted) {
+        return false;
+    }
+    return ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_->Stan().Depozyty.WczytajDepozyty(nazwa); });
+}
+
+void TPortfelForm::EdytujStanPoczatkowy() {
+    if (!otwarty_) {
+        return;
+    }
+    TEdytorStanuPoczatkowego edytor(model_->Stan(), *baza_, srodowisko_.Komunikaty());
+    TFormEdSPoczPort okno(edytor, this);
+    okno.Kalkulator = [this](QWidget* b, const QString& t) {
+        return Kalkulator(b, t);
+    };
+    okno.exec();
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] { PoEdycjiStanuPoczatkowego(*model_, edytor); });
+    if (edytor.Zmiany()) {
+        PoPrzeliczeniu();
+        panelUst_->Wypelnij();
+    }
+}
+
+// The program's pop-up calculator; a window without the program's windows makes its own.
+TWynikKalkulatora TPortfelForm::Kalkulator(QWidget* przycisk, const QString& tekst) {
+    if (TFormKalkPopUp* k = srodowisko_.Okno<TFormKalkPopUp>()) {
+        return k->PopUpWindow(przycisk, tekst);
+    }
+    TFormKalkPopUp k(srodowisko_.Komunikaty(), this);
+    return k.PopUpWindow(przycisk, tekst);
 }
 
 bool TPortfelForm::MoznaZamknac() {

@@ -20,7 +20,10 @@ namespace merkat::gui {
 
 class ISrodowiskoOkien;
 class TFormDepozyt;
+class TPanelObrotu;
+class TPanelOperacji;
 class TPanelTransakcji;
+struct TWynikKalkulatora;
 class TPanelUstawien;
 
 // The portfolio window: one portfolio file, its four pages chosen by the tool bar on the right
@@ -54,6 +57,11 @@ public:
     int PrzeladujPortfel();
     // The lists, the header report and the caption after a rebuild or a save.
     void PoPrzeliczeniu();
+    // The deposit window on a contract the securities panel has no entry for: true after OK,
+    // the portfolio's table then read again.
+    bool PokazDepozytyKontraktu(const QString& kontrakt);
+    // "POCZĄTKOWY STAN KONTA PAPIERÓW WARTOŚCIOWYCH": the initial-state editor, modal.
+    void EdytujStanPoczatkowy();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,6 +76,7 @@ private:
     void UstawNazwyPrzyciskow();
     void FormClose();
     void PilnujMaksymalizacji();
+    TWynikKalkulatora Kalkulator(QWidget* przycisk, const QString& tekst);
 
     ISrodowiskoOkien& srodowisko_;
     TListKursow* baza_ = nullptr;
@@ -85,6 +94,8 @@ private:
     QTextEdit* richEditInfo_ = nullptr;
     QWidget* panelWykr_ = nullptr;
     TPanelUstawien* panelUst_ = nullptr;
+    TPanelObrotu* panelA_ = nullptr;   // under the transaction list
+    TPanelOperacji* panelB_ = nullptr; // under the cash ledger
     // The portfolio's own deposit-table window, made with the window.
     TFormDepozyt* formDepozyt_ = nullptr;
     QPointer<QMdiSubWindow> podokno_;

@@ -1,8 +1,11 @@
-// "Kalkulator": the desktop's calculator program.
+// "Kalkulator": the desktop's calculator program, else the program's own as a small window.
 
 #include "gui/shell/Rejestracje.h"
+#include "gui/shell/SrodowiskoOkien.h"
+#include "gui/tools/FormKalkPopUp.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -35,7 +38,17 @@ const bool zarejestrowane = RejestrujPolecenie({
             const QString program = Kalkulator(s);
             if (!program.isEmpty()) {
                 s.UruchomProgram(program, QDir::homePath());
+                return;
             }
+            // One window for the program's life, brought to the front again on every press.
+            static QPointer<TFormKalkPopUp> okno;
+            if (!okno) {
+                okno = new TFormKalkPopUp(s.Komunikaty(), s.RodzicDialogow(),
+                                          TFormKalkPopUp::TRodzaj::Samodzielny);
+            }
+            okno->show();
+            okno->raise();
+            okno->activateWindow();
         },
 });
 
