@@ -389,6 +389,27 @@ private Q_SLOTS:
 
     // The settings page's button opens the initial-state editor; a security entered there is in
     // the window's transaction list as "Wniesienie papieru" after the editor closes.
+    // The window with both panels fits a main window a thousand pixels wide, in edit mode too:
+    // a page wider than the area would push the page buttons out of sight.
+    void TheWindowFitsAThousandPixels() {
+        TOkno t;
+        TOkno::Edycja(t.A());
+        Dziecko<QTabWidget>(t.okno, "PageControlTrans")->setCurrentIndex(1);
+        TOkno::Edycja(t.B());
+        const int najwiecej = 1000 - 100; // the main window's frame, tool bar and margins
+        QStringList szerokie;
+        for (QWidget* w : t.okno->findChildren<QWidget*>()) {
+            if (w->minimumSizeHint().width() > najwiecej && !w->isWindow()) {
+                szerokie << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") +
+                                w->objectName() + QStringLiteral(" ") +
+                                QString::number(w->minimumSizeHint().width());
+            }
+        }
+        QVERIFY2(t.okno->minimumSizeHint().width() <= najwiecej,
+                 qPrintable(QString::number(t.okno->minimumSizeHint().width()) + QStringLiteral(": ") +
+                            szerokie.join(QStringLiteral(", "))));
+    }
+
     void InitialStateEditorOpensFromTheSettingsPage() {
         TOkno t;
         TAutomat automat;

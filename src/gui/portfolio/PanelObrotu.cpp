@@ -159,12 +159,17 @@ void TPanelObrotu::Zbuduj() {
         {"Prowizja", MoneyEditProwTrans, LabelOPPrw, ButtonPrwC},
         {"Wartość netto", MoneyEditWNettoTrans, LabelOPWN, nullptr},
     };
+    // Two rows of five fields, so that the panel fits a window a thousand pixels wide: the
+    // security and the operation, then the figures.
+    constexpr int WRzedzie = 5;
     int k = 0;
     for (const TKolumna& c : kolumny) {
+        const int wiersz = k / WRzedzie * 2;
+        const int kolumna = k % WRzedzie;
         auto* etykieta = new QLabel(QString::fromUtf8(c.etykieta), this);
         Opisz(etykieta, c.pole);
         filtr_->Kliknij(etykieta);
-        siatka->addWidget(etykieta, 0, k);
+        siatka->addWidget(etykieta, wiersz, kolumna);
         auto* komorka = new QHBoxLayout;
         komorka->setSpacing(1);
         komorka->addWidget(c.pole, 1);
@@ -182,7 +187,7 @@ void TPanelObrotu::Zbuduj() {
             komorka->addWidget(LabelSplit);
             filtr_->Kliknij(Label_T11);
         }
-        siatka->addLayout(komorka, 1, k);
+        siatka->addLayout(komorka, wiersz + 1, kolumna);
         edycja_ << c.pole;
         filtr_->Pole(c.pole);
         ++k;
@@ -192,19 +197,23 @@ void TPanelObrotu::Zbuduj() {
     filtr_->Kliknij(etykietaUwag);
     filtr_->Pole(EditUwTrans);
     filtr_->Kliknij(LabelOPUw);
-    siatka->addWidget(etykietaUwag, 2, 0);
+    siatka->addWidget(etykietaUwag, 4, 0);
     auto* uwagi = new QHBoxLayout;
     uwagi->addWidget(EditUwTrans, 1);
     uwagi->addWidget(LabelOPUw, 1);
-    siatka->addLayout(uwagi, 2, 1, 1, 5);
+    siatka->addLayout(uwagi, 4, 1, 1, 2);
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(ButtonWprowadzPap);
     przyciski->addWidget(ButtonUaktualnijPap);
     przyciski->addWidget(ButtonAnulujPap);
-    siatka->addLayout(przyciski, 2, 6, 1, 3);
+    siatka->addLayout(przyciski, 4, 3, 1, 2);
     edycja_ << EditUwTrans << ButtonWprowadzPap << ButtonUaktualnijPap << ButtonAnulujPap;
     widok_ << LabelOPUw;
     filtr_->Kliknij(this);
+    // View mode until the panel is clicked; the hidden half of each pair takes no room.
+    for (QWidget* e : edycja_) {
+        e->hide();
+    }
 }
 
 void TPanelObrotu::Polacz() {

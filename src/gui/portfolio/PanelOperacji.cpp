@@ -83,8 +83,8 @@ void TPanelOperacji::Zbuduj() {
     LabelOFDat->setMinimumWidth(100);
     LabelOFOp->setMinimumWidth(220);
     LabelOFKM->setMinimumWidth(134);
-    LabelOpFUw->setMinimumWidth(400);
-    EditOpFUw->setMinimumWidth(400);
+    LabelOpFUw->setMinimumWidth(300);
+    EditOpFUw->setMinimumWidth(300);
 
     struct TKolumna {
         const char* etykieta;
@@ -126,6 +126,11 @@ void TPanelOperacji::Zbuduj() {
     siatka->setColumnStretch(3, 1);
     edycja_ << ButtonWprowadzOp << ButtonUaktualnijOp << ButtonAnulujOp;
     filtr_->Kliknij(this);
+    // View mode until the panel is clicked. The hidden half of each pair then takes no room: both
+    // halves counted would make the page wider than the window.
+    for (QWidget* e : edycja_) {
+        e->hide();
+    }
 }
 
 void TPanelOperacji::Polacz() {
