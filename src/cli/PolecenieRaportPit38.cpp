@@ -24,8 +24,9 @@ int ReportPit38(TKontekst& k, const QStringList& argumenty) {
     if (!ok || rok < 1900 || rok > 9999) {
         throw TBladUzycia{QStringLiteral("to nie jest rok: %1").arg(rokTekst)};
     }
-    const std::optional<TGrosze> kwota =
-        odliczenie.isEmpty() ? std::nullopt : std::optional<TGrosze>(NaGrosze(LiczbaArgumentu(odliczenie)));
+    // A flag and a plain amount: GCC at -O3 takes an optional's value here for uninitialised.
+    const bool odlicz = !odliczenie.isEmpty();
+    const TGrosze kwota = odlicz ? NaGrosze(LiczbaArgumentu(odliczenie)) : 0;
     const TOpcjePortfela o = WezOpcjePortfela(a);
 
     // Only the stored records, the split list and the deposit table count: no quotes are needed.
@@ -35,8 +36,8 @@ int ReportPit38(TKontekst& k, const QStringList& argumenty) {
         return WyjscieBlad;
     }
     TPit38 pit = ObliczPit38(DanePit38(stan), rok);
-    if (kwota) {
-        const QString odmowa = OdliczStraty(pit, *kwota);
+    if (odlicz) {
+        const QString odmowa = OdliczStraty(pit, kwota);
         if (!odmowa.isEmpty()) {
             k.Komunikaty.PokazInfo(odmowa);
             return WyjscieBlad;
