@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace merkat::test {
 namespace {
 
@@ -167,6 +169,41 @@ TEST_F(CliDemo, DemoPortfolioHoldsWhatItsOperationsLeave) {
     EXPECT_GT(kurs, 0);
     EXPECT_EQ(Kolumna(w.wyjscie, QStringLiteral("AGROPOL"), 6),
               QString::number(kurs, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+// The PIT-38 summaries of the demo portfolio: 2023 has the FIFO sale of AGROPOL, 2024 the long
+// FW20Z24 round trip, whose result is the two closes' difference x 2 contracts x the multiplier 20.
+TEST_F(CliDemo, Pit38OfTheDemoPortfolio) {
+    const QString prt = QDir(Root()).filePath(QStringLiteral("dane/portfele/Demo.prt"));
+    const auto kurs = [this](const char* dzien) {
+        const TWynikCli w = Cli(Root(), {QStringLiteral("quotes"), QStringLiteral("on"),
+                                         QStringLiteral("FW20Z24"), QString::fromLatin1(dzien)});
+        return w.wyjscie.split(QLatin1Char('\t')).value(0).toDouble();
+    };
+    const double wynik = (kurs("2024-09-02") - kurs("2024-06-03")) * 2 * 20;
+    ASSERT_NE(wynik, 0);
+    for (const char* rok : {"2023", "2024"}) {
+        SCOPED_TRACE(rok);
+        const TWynikCli w = Cli(Root(), {QStringLiteral("report"), QStringLiteral("pit38"), prt,
+                                         QStringLiteral("--year"), QString::fromLatin1(rok)});
+        ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+        EXPECT_EQ(w.bledy, QString());
+        EXPECT_EQ(w.wyjscie,
+                  ZlotyPlik(QStringLiteral("pit38-demo-%1.txt").arg(QLatin1String(rok)), w.wyjscie));
+    }
+    const TWynikCli w =
+        Cli(Root(), {QStringLiteral("report"), QStringLiteral("pit38"), prt, QStringLiteral("--year"),
+                     QStringLiteral("2024"), QStringLiteral("--csv")});
+    const QStringList linie = w.wyjscie.split(QLatin1Char('\n'));
+    const QStringList zamkniecie = linie.value(1).split(QLatin1Char(';'));
+    const QStringList otwarcie = linie.value(2).split(QLatin1Char(';'));
+    const auto tekst = [](double kwota) {
+        return QString::number(kwota, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    EXPECT_EQ(zamkniecie.value(1), QStringLiteral("FW20Z24"));
+    EXPECT_EQ(otwarcie.value(10), QStringLiteral("2024-06-03"));
+    EXPECT_EQ(otwarcie.value(14), tekst(wynik)) << w.wyjscie.toStdString();
+    EXPECT_EQ(zamkniecie.value(5), tekst(std::max(wynik, 0.0)));
 }
 
 TEST_F(CliDemo, UpdatePackagesImportTheTwoLaterDays) {
