@@ -173,7 +173,8 @@ double Mediana(std::vector<double> v) {
 
 // The load beside its floor in the same run: every iteration reads the file streaming, then loads
 // it, and the counters give the medians of both and their ratio (the iteration's time is the
-// load's). The argument is the number of threads, 0 for one per processor.
+// load's). The argument is the number of threads, 0 for one per processor. For figures, run
+// with --benchmark_min_time=2 or so: each median should rest on a few dozen iterations.
 void BM_LadujWzgledemOdczytu(benchmark::State& state) {
     const QString sciezka = Wgpw();
     TKomunikatyCiche kom;
@@ -205,13 +206,7 @@ void BM_LadujWzgledemOdczytu(benchmark::State& state) {
     state.counters["laduj_ms"] = Mediana(ladowania);
     state.counters["stosunek"] = Mediana(ladowania) / Mediana(odczyty);
 }
-BENCHMARK(BM_LadujWzgledemOdczytu)
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2);
+BENCHMARK(BM_LadujWzgledemOdczytu)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One database for the query benchmarks, and random names and days over its whole range.
 struct TZapytania {

@@ -134,7 +134,7 @@ void BM_DefiniujBazeWzgledemOdczytu(benchmark::State& state) {
     state.counters["stosunek"] = podlogi.empty() ? 0 : Mediana(przebudowy) / Mediana(podlogi);
     state.counters["zachowane_MB"] = static_cast<double>(zapis) / 1e6;
 }
-BENCHMARK(BM_DefiniujBazeWzgledemOdczytu)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_DefiniujBazeWzgledemOdczytu)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 } // namespace merkat
