@@ -17,9 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace merkat {
 namespace {
@@ -106,7 +110,9 @@ QString Wgpw() {
     return QDir(Kursy()).filePath(QStringLiteral("wgpw.dat"));
 }
 
-// The floor: read the whole file into memory and sum the closing prices.
+// The floor: read the whole file into memory and sum the closing prices. The first touch of a
+// fresh buffer the size of the file is part of what this measures, so it is no floor for a load
+// that keeps much less than the file: BM_OdczytStrumieniowy is.
 void BM_ZwyklyOdczyt(benchmark::State& state) {
     const QString sciezka = Wgpw();
     for (auto _ : state) {
@@ -127,18 +133,80 @@ void BM_ZwyklyOdczyt(benchmark::State& state) {
 }
 BENCHMARK(BM_ZwyklyOdczyt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Laduj(benchmark::State& state) {
+// The streaming floor: the file read with fread in blocks of 2.6 MB into one reused buffer, the
+// closing price of every record summed. False when the file cannot be read.
+bool CzytajStrumieniowo(const QString& sciezka, double& suma) {
+    std::FILE* f = std::fopen(QFile::encodeName(sciezka).constData(), "rb");
+    if (f == nullptr) {
+        return false;
+    }
+    static std::vector<std::uint8_t> bufor(65536 * 40);
+    suma = 0;
+    std::size_t n = 0;
+    while ((n = std::fread(bufor.data(), 1, bufor.size(), f)) > 0) {
+        for (std::size_t od = 0; od + 40 <= n; od += 40) {
+            suma += CzytajLE<double>(bufor.data() + od + 24);
+        }
+    }
+    std::fclose(f);
+    return true;
+}
+
+void BM_OdczytStrumieniowy(benchmark::State& state) {
     const QString sciezka = Wgpw();
-    TKomunikatyCiche kom;
     for (auto _ : state) {
-        TListKursow lista;
-        lista.Inicjuj();
-        lista.Laduj(sciezka, kom);
-        benchmark::DoNotOptimize(lista.LiczbaPapierow());
+        double suma = 0;
+        if (!CzytajStrumieniowo(sciezka, suma)) {
+            state.SkipWithError("no wgpw.dat");
+            return;
+        }
+        benchmark::DoNotOptimize(suma);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(sciezka).size());
 }
-BENCHMARK(BM_Laduj)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OdczytStrumieniowy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The load beside its floor in the same run: every iteration reads the file streaming, then loads
+// it, and the counters give the medians of both and their ratio (the iteration's time is the
+// load's). The argument is the number of threads, 0 for one per processor. For figures, run
+// with --benchmark_min_time=2 or so: each median should rest on a few dozen iterations.
+void BM_LadujWzgledemOdczytu(benchmark::State& state) {
+    const QString sciezka = Wgpw();
+    TKomunikatyCiche kom;
+    std::vector<double> odczyty;
+    std::vector<double> ladowania;
+    for (auto _ : state) {
+        using Zegar = std::chrono::steady_clock;
+        const auto t0 = Zegar::now();
+        double suma = 0;
+        if (!CzytajStrumieniowo(sciezka, suma)) {
+            state.SkipWithError("no wgpw.dat");
+            return;
+        }
+        benchmark::DoNotOptimize(suma);
+        const auto t1 = Zegar::now();
+        {
+            TListKursow lista;
+            lista.UstawPodzial({.Watki = static_cast<int>(state.range(0))});
+            lista.Inicjuj();
+            lista.Laduj(sciezka, kom);
+            benchmark::DoNotOptimize(lista.LiczbaPapierow());
+        }
+        const auto t2 = Zegar::now();
+        odczyty.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ladowania.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(ladowania.back() / 1000);
+    }
+    state.counters["odczyt_ms"] = Mediana(odczyty);
+    state.counters["laduj_ms"] = Mediana(ladowania);
+    state.counters["stosunek"] = Mediana(ladowania) / Mediana(odczyty);
+}
+BENCHMARK(BM_LadujWzgledemOdczytu)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // One database for the query benchmarks, and random names and days over its whole range.
 struct TZapytania {

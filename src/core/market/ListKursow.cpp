@@ -45,7 +45,6 @@ void TListKursow::Inicjuj() {
     papiery_.clear();
     papiery_.shrink_to_fit();
     indeks_.Wyczysc();
-    nastepnik_.clear();
     odsetki_.clear();
     odsetkiPoKluczu_.clear();
     odsetkiPoNazwie_.clear();

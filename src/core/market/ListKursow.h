@@ -53,6 +53,15 @@ size_t qHash(const TKluczOdsetek& k, size_t seed = 0);
 // The day part of an interest key: the whole day, or one value for every day that is no date.
 qint64 DzienKluczaOdsetek(double dzien);
 
+// How the load takes wgpw.dat apart: the records read at once, and the threads sharing the file.
+// Each thread takes a run of whole blocks; a file shorter than two threads' share is one run.
+struct TPodzialLadowania {
+    int Watki = 0; // 0: one per processor the program may run on, at most MaksWatkow
+    qint64 RekordowWBloku = 16384;
+    qint64 RekordowNaWatek = 262144;
+    static constexpr int MaksWatkow = 8;
+};
+
 // The in-memory quote database, rebuilt from dane/kursy/wgpw.dat at start-up and after every
 // change of the database files. Securities keep the order of their first appearance in the file;
 // names are compared byte for byte, so names differing only in letter case are two securities.
@@ -110,20 +119,26 @@ public:
     const QStringList& Nominaly() const { return nominaly_; }
     const TTmpKursy& KursyUzytkownika() const { return kursyUzytkownika_; }
 
+    // How the following loads split the file (the result never depends on it).
+    void UstawPodzial(const TPodzialLadowania& podzial) { podzial_ = podzial; }
+
 private:
+    struct TCzesc;
     void LadujNominaly(const QString& katalog);
     void LadujOdsetki(const QString& katalog, IKomunikaty& komunikaty);
     void LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty, const TPostep& postep);
-    int DodajPapier(const TKursBazy& rekord, const TKluczNazwy& klucz);
+    bool LadujKursyRownolegle(int plik, qint64 wszystkie, bool& zleRekordy, const TPostep& postep);
+    void LadujKursyKolejno(int plik, qint64 wszystkie, bool& zleRekordy, IKomunikaty& komunikaty,
+                           const TPostep& postep);
+    int DodajPapier(const TNapis16& nazwa, std::uint8_t litera, const TKluczNazwy& klucz);
     void UporzadkujKursy();
+    int LiczbaWatkow(qint64 rekordow) const;
     const TWpisOdsetek* OdsetkiZlozonej(const QString& nazwaZlozona, double dzien) const;
 
     std::vector<TKursyPapieru> papiery_;
     TIndeksNazw indeks_;
-    // For each security, the one whose record followed it last time: the day files list the
-    // securities in nearly the same order every day, so this guess spares most hash lookups.
-    std::vector<int> nastepnik_;
     int biezacyPapier_ = -1;
+    TPodzialLadowania podzial_;
 
     std::vector<TWpisOdsetek> odsetki_;
     QHash<TKluczOdsetek, int> odsetkiPoKluczu_; // -> first entry

@@ -24,14 +24,25 @@ std::uint64_t Dolne(std::uint64_t slowo, int bajtow) {
 
 // Runs once per quote record while loading: the bytes after the text are masked off in the
 // two words instead of being cleared one by one.
-TKluczNazwy KluczNazwy(const TNapis16& nazwa) {
-    TBajty<16> b;
-    nazwa.Pisz(b.data());
-    const int dlugosc = nazwa.Dlugosc();
-    TKluczNazwy k = ZBajtow(b);
+TKluczNazwy KluczNazwyPola(const std::uint8_t* pole) {
+    const int dlugosc = pole[0] > TNapis16::MaksDlugosc ? TNapis16::MaksDlugosc : pole[0];
+    TKluczNazwy k{CzytajLE<std::uint64_t>(pole), CzytajLE<std::uint64_t>(pole + 8)};
     k.a = Dolne(k.a & ~std::uint64_t(0xFF), 1 + dlugosc) | static_cast<std::uint64_t>(dlugosc);
     k.b = Dolne(k.b, dlugosc - 7);
     return k;
+}
+
+TKluczNazwy KluczNazwy(const TNapis16& nazwa) {
+    TBajty<16> b;
+    nazwa.Pisz(b.data());
+    return KluczNazwyPola(b.data());
+}
+
+TNapis16 NapisKlucza(const TKluczNazwy& klucz) {
+    TBajty<16> b;
+    PiszLE(b.data(), klucz.a);
+    PiszLE(b.data() + 8, klucz.b);
+    return TNapis16::Czytaj(b.data());
 }
 
 bool KluczNazwy(const QString& nazwa, TKluczNazwy& klucz) {

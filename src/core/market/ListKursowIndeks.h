@@ -19,6 +19,10 @@ struct TKluczNazwy {
 };
 
 TKluczNazwy KluczNazwy(const TNapis16& nazwa);
+// The key of a name field as stored in a record (16 bytes: the length byte and the characters).
+TKluczNazwy KluczNazwyPola(const std::uint8_t* pole);
+// The name field a key stands for: the length byte, the characters, zeros after them.
+TNapis16 NapisKlucza(const TKluczNazwy& klucz);
 // False when the text cannot be the name of a quote record (too long, or with a character
 // Windows-1250 does not have).
 bool KluczNazwy(const QString& nazwa, TKluczNazwy& klucz);

@@ -11,8 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace merkat {
 namespace {
@@ -62,14 +71,15 @@ QStringList LinieTekstu(const QString& tekst) {
     return linie;
 }
 
-// Reads `ile` bytes at `pozycja`; false on a read error or when the file holds fewer.
-bool CzytajBlok(QFile& plik, qint64 pozycja, std::uint8_t* cel, qint64 ile) {
-    if (!plik.seek(pozycja)) {
-        return false;
-    }
+// Reads `ile` bytes at `pozycja` of an open file; false on a read error or when the file holds
+// fewer. Positioned reads, so the threads of a load share one descriptor.
+bool CzytajBlok(int plik, qint64 pozycja, std::uint8_t* cel, qint64 ile) {
     qint64 jest = 0;
     while (jest < ile) {
-        const qint64 n = plik.read(reinterpret_cast<char*>(cel) + jest, ile - jest);
+        const ssize_t n = ::pread(plik, cel + jest, static_cast<std::size_t>(ile - jest), pozycja + jest);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             return false;
         }
@@ -89,6 +99,58 @@ void Rezerwuj(std::vector<TKursDnia>& kursy, qint64 przeczytane, qint64 wszystki
     qint64 nowa = std::max(oczekiwane + oczekiwane / 16, teraz + teraz / 2) + 8;
     nowa = std::min(nowa, teraz + (wszystkie - przeczytane));
     kursy.reserve(static_cast<std::size_t>(std::max(nowa, teraz + 1)));
+}
+
+// Runs f(0) .. f(n - 1), f(0) on the calling thread, the others each on a thread of its own, and
+// waits for all of them. The first exception thrown is rethrown once every one has ended.
+template <typename F> void Rownolegle(int n, const F& f) {
+    std::vector<std::exception_ptr> bledy(static_cast<std::size_t>(n));
+    const auto wykonaj = [&](int i) {
+        try {
+            f(i);
+        } catch (...) {
+            bledy[static_cast<std::size_t>(i)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> watki;
+    watki.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i < n; ++i) {
+        try {
+            watki.emplace_back(wykonaj, i);
+        } catch (const std::system_error&) {
+            wykonaj(i); // no thread to be had: the caller does that part
+        }
+    }
+    wykonaj(0);
+    for (std::thread& w : watki) {
+        w.join();
+    }
+    for (const std::exception_ptr& e : bledy) {
+        if (e) {
+            std::rethrow_exception(e);
+        }
+    }
+}
+
+// Splits `n` items into `czesci` runs of about equal weight: run i is [granice[i], granice[i + 1]).
+template <typename W> std::vector<std::size_t> Granice(std::size_t n, int czesci, const W& waga) {
+    double suma = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        suma += waga(i);
+    }
+    std::vector<std::size_t> g{0};
+    double przed = 0;
+    std::size_t i = 0;
+    for (int c = 1; c < czesci; ++c) {
+        const double cel = suma * c / czesci;
+        while (i < n && przed + waga(i) / 2 < cel) {
+            przed += waga(i);
+            ++i;
+        }
+        g.push_back(i);
+    }
+    g.push_back(n);
+    return g;
 }
 
 } // namespace
@@ -146,14 +208,27 @@ void TListKursow::LadujOdsetki(const QString& katalog, IKomunikaty& komunikaty) 
     }
 }
 
-int TListKursow::DodajPapier(const TKursBazy& rekord, const TKluczNazwy& klucz) {
+int TListKursow::DodajPapier(const TNapis16& nazwa, std::uint8_t litera, const TKluczNazwy& klucz) {
     const int indeks = indeks_.Dodaj(klucz);
     TKursyPapieru p;
-    p.Nazwa = rekord.Nazwa.Tekst();
-    p.Typ = TypZLitery(rekord.Typ);
+    p.Nazwa = nazwa.Tekst();
+    p.Typ = TypZLitery(litera);
     papiery_.push_back(std::move(p));
-    nastepnik_.push_back(-1);
     return indeks;
+}
+
+int TListKursow::LiczbaWatkow(qint64 rekordow) const {
+    int watki = podzial_.Watki;
+    if (watki <= 0) {
+        cpu_set_t zbior;
+        CPU_ZERO(&zbior);
+        watki = sched_getaffinity(0, sizeof(zbior), &zbior) == 0
+                    ? CPU_COUNT(&zbior)
+                    : static_cast<int>(std::thread::hardware_concurrency());
+    }
+    watki = std::clamp(watki, 1, TPodzialLadowania::MaksWatkow);
+    const qint64 naWatek = std::max<qint64>(podzial_.RekordowNaWatek, 1);
+    return static_cast<int>(std::clamp<qint64>(rekordow / naWatek, 1, watki));
 }
 
 void TListKursow::LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty, const TPostep& postep) {
@@ -167,10 +242,34 @@ void TListKursow::LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty
     }
     const qint64 rozmiar = plik.size();
     const qint64 wszystkie = rozmiar / RozmiarKursu;
-    std::vector<std::uint8_t> blok(
-        static_cast<std::size_t>(std::min(wszystkie, RekordowWBloku) * RozmiarKursu));
-
+    // The gauge only moves forward, also when the load starts again the plain way.
+    qint64 wskaznik = 40;
+    const TPostep naprzod = [&](qint64 zrobione, qint64 z) {
+        if (zrobione > wskaznik) {
+            wskaznik = zrobione;
+            postep(zrobione, z);
+        }
+        return true;
+    };
     bool zleRekordy = false;
+    if (wszystkie > 0 && !LadujKursyRownolegle(plik.handle(), wszystkie, zleRekordy, naprzod)) {
+        // A block could not be read (or read differently the second time): the record-by-record
+        // load loses just the pieces that fail, and reports them.
+        zleRekordy = false;
+        LadujKursyKolejno(plik.handle(), wszystkie, zleRekordy, komunikaty, naprzod);
+    }
+    if (zleRekordy || rozmiar % RozmiarKursu != 0) {
+        PokazBlad202(komunikaty);
+    }
+}
+
+void TListKursow::LadujKursyKolejno(int plik, qint64 wszystkie, bool& zleRekordy, IKomunikaty& komunikaty,
+                                    const TPostep& postep) {
+    const qint64 wBloku = std::max<qint64>(podzial_.RekordowWBloku, 1);
+    std::vector<std::uint8_t> blok(static_cast<std::size_t>(std::min(wszystkie, wBloku) * RozmiarKursu));
+    // For each security, the one whose record followed it last time: the day files list the
+    // securities in nearly the same order every day, so this guess spares most hash lookups.
+    std::vector<int> nastepnik(papiery_.size(), -1);
     TKluczNazwy poprzedni;
     bool jestPoprzedni = false;
     // Takes apart `ile` records that start with record number `pierwszy` of the file.
@@ -185,14 +284,15 @@ void TListKursow::LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty
             const TKluczNazwy klucz = KluczNazwy(r.Nazwa);
             if (!jestPoprzedni || !(klucz == poprzedni)) {
                 const int zgadniety =
-                    biezacyPapier_ >= 0 ? nastepnik_[static_cast<std::size_t>(biezacyPapier_)] : -1;
+                    biezacyPapier_ >= 0 ? nastepnik[static_cast<std::size_t>(biezacyPapier_)] : -1;
                 int nowy =
                     zgadniety >= 0 && indeks_.Klucz(zgadniety) == klucz ? zgadniety : indeks_.Znajdz(klucz);
                 if (nowy < 0) {
-                    nowy = DodajPapier(r, klucz);
+                    nowy = DodajPapier(r.Nazwa, r.Typ, klucz);
+                    nastepnik.push_back(-1);
                 }
                 if (biezacyPapier_ >= 0) {
-                    nastepnik_[static_cast<std::size_t>(biezacyPapier_)] = nowy;
+                    nastepnik[static_cast<std::size_t>(biezacyPapier_)] = nowy;
                 }
                 biezacyPapier_ = nowy;
                 poprzedni = klucz;
@@ -206,15 +306,10 @@ void TListKursow::LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty
         }
     };
 
-    qint64 wskaznik = 40;
     for (qint64 przeczytane = 0; przeczytane < wszystkie;) {
-        const qint64 nowyWskaznik =
-            40 + std::llround(35.0 * static_cast<double>(przeczytane) / static_cast<double>(wszystkie));
-        if (nowyWskaznik != wskaznik) {
-            wskaznik = nowyWskaznik;
-            postep(wskaznik, 100);
-        }
-        const qint64 ile = std::min(RekordowWBloku, wszystkie - przeczytane);
+        postep(40 + std::llround(35.0 * static_cast<double>(przeczytane) / static_cast<double>(wszystkie)),
+               100);
+        const qint64 ile = std::min(wBloku, wszystkie - przeczytane);
         if (CzytajBlok(plik, przeczytane * RozmiarKursu, blok.data(), ile * RozmiarKursu)) {
             rozbierz(blok.data(), przeczytane, ile);
         } else {
@@ -235,17 +330,203 @@ void TListKursow::LadujKursy(const QString& sciezkaWgpw, IKomunikaty& komunikaty
         }
         przeczytane += ile;
     }
-    if (zleRekordy || rozmiar % RozmiarKursu != 0) {
-        PokazBlad202(komunikaty);
+}
+
+// One thread's run of wgpw.dat: its securities in the order they first appear in it (local
+// numbers), how many quotes each has there and where in the final arrays they go.
+struct TListKursow::TCzesc {
+    qint64 Od = 0;  // first record
+    qint64 Ile = 0; // records
+    TIndeksNazw Nazwy;
+    std::vector<std::uint8_t> Litery; // of the first record of each security in the run
+    std::vector<qint64> Liczby;
+    int Ostatni = -1; // the security of the run's last whole record
+    bool Zle = false; // a record without a day was left out
+    bool Blad = false;
+    std::vector<int> Globalne;    // local -> index in papiery_
+    std::vector<qint64> Pozycje;  // local -> where its first quote of this run goes
+    std::vector<TKursDnia*> Cele; // pass two: where the next quote goes
+    std::vector<qint64> Zostalo;  // pass two: quotes still expected
+};
+
+// The file is read twice. The first pass counts each security's quotes in each thread's run;
+// the counts give every security's array its final size at once and every run its place in it,
+// so the second pass writes each quote straight where it stays, and the quotes of a security
+// keep the file's order (runs are in file order). Nothing grows, nothing is copied, and the
+// arrays are the only memory the size of the data. The old state is touched only once the first
+// pass has read the whole file; a failed read in the second pass puts it back.
+bool TListKursow::LadujKursyRownolegle(int plik, qint64 wszystkie, bool& zleRekordy, const TPostep& postep) {
+    const qint64 wBloku = std::max<qint64>(podzial_.RekordowWBloku, 1);
+    const qint64 blokow = (wszystkie + wBloku - 1) / wBloku;
+    const int watki = static_cast<int>(std::min<qint64>(LiczbaWatkow(wszystkie), blokow));
+    std::vector<TCzesc> czesci(static_cast<std::size_t>(watki));
+    for (int t = 0; t < watki; ++t) {
+        TCzesc& c = czesci[static_cast<std::size_t>(t)];
+        c.Od = std::min(wszystkie, blokow * t / watki * wBloku);
+        c.Ile = std::min(wszystkie, blokow * (t + 1) / watki * wBloku) - c.Od;
     }
+    // Progress counts records of both passes; the calling thread reports it between its blocks.
+    std::atomic<qint64> zrobione{0};
+    const auto raportuj = [&] {
+        const double udzial = static_cast<double>(zrobione.load()) / static_cast<double>(2 * wszystkie);
+        postep(40 + std::llround(35.0 * udzial), 100);
+    };
+
+    // Goes through a run block by block, calling naRekord(local number, record) for every record
+    // with a day. In the first pass (`dodawaj`) names new to the run get the next local number;
+    // in the second every name must be known already. False when a read failed.
+    const auto przejdz = [&](TCzesc& c, std::uint8_t* bufor, bool dodawaj, int t, const auto& naRekord) {
+        std::vector<int> nastepnik(c.Litery.size(), -1); // see LadujKursyKolejno
+        int biezacy = -1;
+        TKluczNazwy poprzedni;
+        for (qint64 od = 0; od < c.Ile; od += wBloku) {
+            const qint64 ile = std::min(wBloku, c.Ile - od);
+            if (!CzytajBlok(plik, (c.Od + od) * RozmiarKursu, bufor, ile * RozmiarKursu)) {
+                return false;
+            }
+            const std::uint8_t* p = bufor;
+            for (qint64 i = 0; i < ile; ++i, p += RozmiarKursu) {
+                if (!std::isfinite(CzytajLE<double>(p + BazyOff::Data))) {
+                    c.Zle = true;
+                    continue;
+                }
+                const TKluczNazwy klucz = KluczNazwyPola(p + BazyOff::Nazwa);
+                if (biezacy < 0 || !(klucz == poprzedni)) {
+                    const int zgadniety = biezacy >= 0 ? nastepnik[static_cast<std::size_t>(biezacy)] : -1;
+                    int nowy = zgadniety >= 0 && c.Nazwy.Klucz(zgadniety) == klucz ? zgadniety
+                                                                                   : c.Nazwy.Znajdz(klucz);
+                    if (nowy < 0) {
+                        if (!dodawaj) {
+                            return false;
+                        }
+                        nowy = c.Nazwy.Dodaj(klucz);
+                        c.Litery.push_back(p[BazyOff::Typ]);
+                        c.Liczby.push_back(0);
+                        nastepnik.push_back(-1);
+                    }
+                    if (biezacy >= 0) {
+                        nastepnik[static_cast<std::size_t>(biezacy)] = nowy;
+                    }
+                    biezacy = nowy;
+                    poprzedni = klucz;
+                }
+                if (!naRekord(biezacy, p)) {
+                    return false;
+                }
+            }
+            zrobione += ile;
+            if (t == 0) {
+                raportuj();
+            }
+        }
+        c.Ostatni = biezacy;
+        return true;
+    };
+    const auto wKazdejCzesci = [&](bool dodawaj, const auto& naRekord) {
+        Rownolegle(watki, [&](int t) {
+            TCzesc& c = czesci[static_cast<std::size_t>(t)];
+            const std::unique_ptr<std::uint8_t[]> bufor(new std::uint8_t[static_cast<std::size_t>(
+                std::min(wBloku, std::max<qint64>(c.Ile, 1)) * RozmiarKursu)]);
+            c.Blad = !przejdz(c, bufor.get(), dodawaj, t,
+                              [&](int l, const std::uint8_t* p) { return naRekord(c, l, p); });
+        });
+        raportuj();
+        return std::none_of(czesci.begin(), czesci.end(), [](const TCzesc& c) { return c.Blad; });
+    };
+
+    if (!wKazdejCzesci(true, [](TCzesc& c, int l, const std::uint8_t*) {
+            ++c.Liczby[static_cast<std::size_t>(l)];
+            return true;
+        })) {
+        return false;
+    }
+
+    // The runs' securities in file order: new ones join papiery_ in the order they first appear.
+    const std::size_t przedtem = papiery_.size();
+    std::vector<std::size_t> staraDlugosc(przedtem);
+    for (std::size_t g = 0; g < przedtem; ++g) {
+        staraDlugosc[g] = papiery_[g].Kursy.size();
+    }
+    const TIndeksNazw staryIndeks = indeks_;
+    const int staryBiezacy = biezacyPapier_;
+    const auto cofnij = [&] {
+        papiery_.resize(przedtem);
+        for (std::size_t g = 0; g < przedtem; ++g) {
+            papiery_[g].Kursy.resize(staraDlugosc[g]);
+        }
+        indeks_ = staryIndeks;
+        biezacyPapier_ = staryBiezacy;
+    };
+    std::vector<qint64> dlugosc(staraDlugosc.begin(), staraDlugosc.end());
+    for (TCzesc& c : czesci) {
+        const std::size_t n = c.Litery.size();
+        c.Globalne.resize(n);
+        c.Pozycje.resize(n);
+        for (std::size_t l = 0; l < n; ++l) {
+            const TKluczNazwy& klucz = c.Nazwy.Klucz(static_cast<int>(l));
+            int g = indeks_.Znajdz(klucz);
+            if (g < 0) {
+                g = DodajPapier(NapisKlucza(klucz), c.Litery[l], klucz);
+                dlugosc.push_back(0);
+            }
+            c.Globalne[l] = g;
+            c.Pozycje[l] = dlugosc[static_cast<std::size_t>(g)];
+            dlugosc[static_cast<std::size_t>(g)] += c.Liczby[l];
+        }
+        if (c.Ostatni >= 0) {
+            biezacyPapier_ = c.Globalne[static_cast<std::size_t>(c.Ostatni)];
+        }
+        zleRekordy = zleRekordy || c.Zle;
+    }
+
+    try {
+        // The arrays get their size on as many threads as read the file: their first touch,
+        // the page faults, is a good part of the load.
+        const std::vector<std::size_t> granice = Granice(
+            papiery_.size(), watki, [&](std::size_t g) { return static_cast<double>(dlugosc[g]) + 1; });
+        Rownolegle(watki, [&](int t) {
+            for (std::size_t g = granice[static_cast<std::size_t>(t)];
+                 g < granice[static_cast<std::size_t>(t) + 1]; ++g) {
+                papiery_[g].Kursy.resize(static_cast<std::size_t>(dlugosc[g]));
+            }
+        });
+        for (TCzesc& c : czesci) {
+            c.Cele.resize(c.Globalne.size());
+            for (std::size_t l = 0; l < c.Globalne.size(); ++l) {
+                c.Cele[l] = papiery_[static_cast<std::size_t>(c.Globalne[l])].Kursy.data() + c.Pozycje[l];
+            }
+            c.Zostalo = c.Liczby;
+            c.Ostatni = -1;
+        }
+        const bool wczytane = wKazdejCzesci(false, [](TCzesc& c, int l, const std::uint8_t* p) {
+            const auto u = static_cast<std::size_t>(l);
+            if (c.Zostalo[u] == 0) {
+                return false; // the file changed between the passes
+            }
+            --c.Zostalo[u];
+            *c.Cele[u]++ = {CzytajLE<double>(p + BazyOff::Data), CzytajLE<double>(p + BazyOff::Kurs)};
+            return true;
+        });
+        const bool zgodne = std::all_of(czesci.begin(), czesci.end(), [](const TCzesc& c) {
+            return std::all_of(c.Zostalo.begin(), c.Zostalo.end(), [](qint64 z) { return z == 0; });
+        });
+        if (!wczytane || !zgodne) {
+            cofnij();
+            return false;
+        }
+    } catch (...) {
+        cofnij();
+        throw;
+    }
+    return true;
 }
 
 void TListKursow::UporzadkujKursy() {
-    for (TKursyPapieru& p : papiery_) {
+    const auto wczesniej = [](const TKursDnia& a, const TKursDnia& b) {
+        return a.Data < b.Data;
+    };
+    const auto uporzadkuj = [&](TKursyPapieru& p) {
         std::vector<TKursDnia>& k = p.Kursy;
-        const auto wczesniej = [](const TKursDnia& a, const TKursDnia& b) {
-            return a.Data < b.Data;
-        };
         // wgpw.dat is written day by day, so most arrays are in order already.
         if (!std::is_sorted(k.begin(), k.end(), wczesniej)) {
             std::stable_sort(k.begin(), k.end(), wczesniej);
@@ -253,7 +534,21 @@ void TListKursow::UporzadkujKursy() {
         if (k.capacity() > k.size() + k.size() / 8 + 64) {
             k.shrink_to_fit();
         }
+    };
+    qint64 kursow = 0;
+    for (const TKursyPapieru& p : papiery_) {
+        kursow += p.Liczba();
     }
+    const int watki = LiczbaWatkow(kursow);
+    const std::vector<std::size_t> granice = Granice(papiery_.size(), watki, [&](std::size_t g) {
+        return static_cast<double>(papiery_[g].Kursy.size()) + 1;
+    });
+    Rownolegle(watki, [&](int t) {
+        for (std::size_t g = granice[static_cast<std::size_t>(t)];
+             g < granice[static_cast<std::size_t>(t) + 1]; ++g) {
+            uporzadkuj(papiery_[g]);
+        }
+    });
 }
 
 } // namespace merkat

@@ -3,24 +3,6 @@
 namespace merkat {
 namespace {
 
-namespace BazyOff {
-constexpr std::size_t Nazwa = 0, Data = 16, Kurs = 24, Typ = 32, NieUzywane = 33;
-static_assert(Data == Nazwa + 16 && Kurs == Data + 8 && Typ == Kurs + 8 && NieUzywane == Typ + 1);
-static_assert(NieUzywane + 7 == TKursBazy::Rozmiar);
-} // namespace BazyOff
-
-namespace PelnyOff {
-constexpr std::size_t Nazwa = 0, Data = 16, Wolumen = 24, Otwarcie = 32, Maksimum = 40, Minimum = 48,
-                      Zamkniecie = 56, KopiaZamkniecia = 64, NieUzywane1 = 72, KopiaWolumenu = 80, Zero = 88,
-                      Typ = 92, KopiaTypu = 93, NieUzywane2 = 94;
-static_assert(Data == Nazwa + 16 && Wolumen == Data + 8 && Otwarcie == Wolumen + 8 &&
-              Maksimum == Otwarcie + 8 && Minimum == Maksimum + 8 && Zamkniecie == Minimum + 8 &&
-              KopiaZamkniecia == Zamkniecie + 8 && NieUzywane1 == KopiaZamkniecia + 8 &&
-              KopiaWolumenu == NieUzywane1 + 8 && Zero == KopiaWolumenu + 8 && Typ == Zero + 4 &&
-              KopiaTypu == Typ + 1 && NieUzywane2 == KopiaTypu + 1);
-static_assert(NieUzywane2 + 2 == TKursPelny::Rozmiar);
-} // namespace PelnyOff
-
 namespace DziennyOff {
 constexpr std::size_t Nazwa = 0, Otwarcie = 16, Maksimum = 24, Minimum = 32, Zamkniecie = 40, Wolumen = 48,
                       Dodatkowe = 56, Typ = 80, NieUzywane = 81;

@@ -23,6 +23,13 @@ struct TKursBazy {
     void Pisz(std::uint8_t* cel) const;
 };
 
+// The field offsets of TKursBazy, for the load, which reads the fields straight from the block.
+namespace BazyOff {
+inline constexpr std::size_t Nazwa = 0, Data = 16, Kurs = 24, Typ = 32, NieUzywane = 33;
+static_assert(Data == Nazwa + 16 && Kurs == Data + 8 && Typ == Kurs + 8 && NieUzywane == Typ + 1);
+static_assert(NieUzywane + 7 == TKursBazy::Rozmiar);
+} // namespace BazyOff
+
 // wgpw_all.dat and the companies' .kur files: the full quote of one day.
 struct TKursPelny {
     static constexpr std::size_t Rozmiar = 96;
@@ -45,6 +52,19 @@ struct TKursPelny {
     static TKursPelny Czytaj(const std::uint8_t* zrodlo);
     void Pisz(std::uint8_t* cel) const;
 };
+
+// The field offsets of TKursPelny.
+namespace PelnyOff {
+inline constexpr std::size_t Nazwa = 0, Data = 16, Wolumen = 24, Otwarcie = 32, Maksimum = 40, Minimum = 48,
+                             Zamkniecie = 56, KopiaZamkniecia = 64, NieUzywane1 = 72, KopiaWolumenu = 80,
+                             Zero = 88, Typ = 92, KopiaTypu = 93, NieUzywane2 = 94;
+static_assert(Data == Nazwa + 16 && Wolumen == Data + 8 && Otwarcie == Wolumen + 8 &&
+              Maksimum == Otwarcie + 8 && Minimum == Maksimum + 8 && Zamkniecie == Minimum + 8 &&
+              KopiaZamkniecia == Zamkniecie + 8 && NieUzywane1 == KopiaZamkniecia + 8 &&
+              KopiaWolumenu == NieUzywane1 + 8 && Zero == KopiaWolumenu + 8 && Typ == Zero + 4 &&
+              KopiaTypu == Typ + 1 && NieUzywane2 == KopiaTypu + 1);
+static_assert(NieUzywane2 + 2 == TKursPelny::Rozmiar);
+} // namespace PelnyOff
 
 // The records a day's quote becomes in the database, filled as every merge fills them: the
 // copies of close, volume and kind beside the originals, the always-zero field at 0.

@@ -185,38 +185,37 @@ TWynikZakresu DefiniujBaze(const QString& katalogKursow, const std::vector<TMies
     }
     TRzadkiPostep raport(postep, historia.Rekordow());
     TMiesiaceDni miesiaceDni;
-    QHash<const QString*, bool> wybrane; // by the cached key of a day
-    QByteArray blok;
-    blok.reserve(static_cast<qsizetype>(RekordowWBloku * TKursBazy::Rozmiar));
+    // Whether the month of the day just seen is ticked: the file is grouped by day, so the month
+    // changes rarely and is asked for by its key's cached copy.
+    const QString* ostatniKlucz = nullptr;
+    bool ostatniWybrany = false;
+    QByteArray blok(static_cast<qsizetype>(RekordowWBloku * TKursBazy::Rozmiar), '\0');
     const std::uint8_t* dane = nullptr;
     while (const qint64 ile = historia.Nastepny(dane)) {
-        blok.clear();
+        auto* cel = reinterpret_cast<std::uint8_t*>(blok.data());
         for (qint64 i = 0; i < ile; ++i) {
-            const TKursPelny r = TKursPelny::Czytaj(dane + i * static_cast<qint64>(TKursPelny::Rozmiar));
-            const QString& klucz = miesiaceDni.Klucz(r.Data, historia, historia.Przeczytane() - ile + i);
-            auto it = wybrane.find(&klucz);
-            if (it == wybrane.end()) {
-                it = wybrane.insert(&klucz, zaznaczone.contains(klucz));
+            const std::uint8_t* r = dane + i * static_cast<qint64>(TKursPelny::Rozmiar);
+            const double data = CzytajLE<double>(r + PelnyOff::Data);
+            const QString& klucz = miesiaceDni.Klucz(data, historia, historia.Przeczytane() - ile + i);
+            if (&klucz != ostatniKlucz) {
+                ostatniKlucz = &klucz;
+                ostatniWybrany = zaznaczone.contains(klucz);
             }
-            if (!*it) {
+            if (!ostatniWybrany) {
                 continue;
             }
-            // The name's field with nothing after the text: a fresh record has zeros there.
-            std::uint8_t nazwa[TNapis16::Rozmiar];
-            r.Nazwa.Pisz(nazwa);
-            const int dlugosc = r.Nazwa.Dlugosc();
-            std::memset(nazwa + 1 + dlugosc, 0, TNapis16::Rozmiar - 1 - static_cast<std::size_t>(dlugosc));
-            nazwa[0] = static_cast<std::uint8_t>(dlugosc);
-            TKursBazy b;
-            b.Nazwa = TNapis16::Czytaj(nazwa);
-            b.Data = r.Data;
-            b.Kurs = r.Zamkniecie;
-            b.Typ = r.KopiaTypu;
-            const qsizetype koniec = blok.size();
-            blok.resize(koniec + static_cast<qsizetype>(TKursBazy::Rozmiar));
-            b.Pisz(reinterpret_cast<std::uint8_t*>(blok.data() + koniec));
+            // A fresh record: the name's field with zeros after the text, the unused bytes zero.
+            std::memset(cel, 0, TKursBazy::Rozmiar);
+            const int dlugosc = std::min<int>(r[PelnyOff::Nazwa], TNapis16::MaksDlugosc);
+            cel[BazyOff::Nazwa] = static_cast<std::uint8_t>(dlugosc);
+            std::memcpy(cel + BazyOff::Nazwa + 1, r + PelnyOff::Nazwa + 1, static_cast<std::size_t>(dlugosc));
+            std::memcpy(cel + BazyOff::Data, r + PelnyOff::Data, 8);
+            std::memcpy(cel + BazyOff::Kurs, r + PelnyOff::Zamkniecie, 8);
+            cel[BazyOff::Typ] = r[PelnyOff::KopiaTypu];
+            cel += TKursBazy::Rozmiar;
         }
-        if (nowa.write(blok) != blok.size()) {
+        const qint64 dlugoscBloku = cel - reinterpret_cast<std::uint8_t*>(blok.data());
+        if (nowa.write(blok.constData(), dlugoscBloku) != dlugoscBloku) {
             throw TBladWeWy(
                 QStringLiteral("Błąd zapisu pliku %1: %2").arg(nowa.fileName(), nowa.errorString()));
         }
