@@ -12,7 +12,6 @@
 class QButtonGroup;
 class QMdiSubWindow;
 class QStackedWidget;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -20,6 +19,7 @@ namespace merkat::gui {
 
 class ISrodowiskoOkien;
 class TFormDepozyt;
+class TPanelRaportow;
 class TPanelTransakcji;
 class TPanelUstawien;
 
@@ -81,8 +81,7 @@ private:
     std::array<QToolButton*, 4> przyciskiStron_{};
     QStackedWidget* strony_ = nullptr;
     TPanelTransakcji* panelTrans_ = nullptr;
-    QWidget* panelRap_ = nullptr;
-    QTextEdit* richEditInfo_ = nullptr;
+    TPanelRaportow* panelRap_ = nullptr;
     QWidget* panelWykr_ = nullptr;
     TPanelUstawien* panelUst_ = nullptr;
     // The portfolio's own deposit-table window, made with the window.

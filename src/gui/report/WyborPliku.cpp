@@ -1,0 +1,32 @@
+#include "gui/report/WyborPliku.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace merkat::gui {
+
+TWyborPliku DialogZapisu(QWidget* rodzic) {
+    return [okno = QPointer<QWidget>(rodzic)](const TZapisPliku& z) -> QString {
+        QFileDialog dialog(okno, z.Tytul, z.Start, z.Filtr);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(z.Rozszerzenie);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !z.PytajONadpisanie);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return dialog.selectedFiles().first();
+    };
+}
+
+QString WDokumentach(const QString& nazwa) {
+    QString katalog = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (katalog.isEmpty()) {
+        katalog = QDir::homePath();
+    }
+    return QDir(katalog).filePath(nazwa);
+}
+
+} // namespace merkat::gui
