@@ -385,9 +385,10 @@ void TestPanelRaportow::SavingWritesRtfAndPdf() {
         wybrany = demo.Plik(QStringLiteral("raport%1.rtf").arg(zakladka));
         QTest::mouseClick(Dziecko<QToolButton>(o.panel, "ToolButtonZapRaport"), Qt::LeftButton);
         QCOMPARE(QFileInfo(zapytany.Start).fileName(), QStringLiteral("Bez nazwy"));
+        const QFileInfo dokumenty(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(QFileInfo(zapytany.Start).absolutePath(),
-                 QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .absoluteFilePath());
+                 dokumenty.isDir() ? dokumenty.absoluteFilePath()
+                                   : QFileInfo(QDir::homePath()).absoluteFilePath());
         QCOMPARE(zapytany.Rozszerzenie, QStringLiteral("rtf"));
         QVERIFY(zapytany.Filtr.contains(QStringLiteral("*.rtf")));
         QCOMPARE(test::CzytajPlik(wybrany), PiszRtf(o.panel->Dokument(zakladka)));

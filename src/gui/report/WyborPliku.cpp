@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -22,8 +23,9 @@ TWyborPliku DialogZapisu(QWidget* rodzic) {
 }
 
 QString WDokumentach(const QString& nazwa) {
+    // A home without its documents folder: the dialog would open wherever the program was started.
     QString katalog = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (katalog.isEmpty()) {
+    if (katalog.isEmpty() || !QFileInfo(katalog).isDir()) {
         katalog = QDir::homePath();
     }
     return QDir(katalog).filePath(nazwa);

@@ -24,7 +24,7 @@ using TWyborPliku = std::function<QString(const TZapisPliku& zapis)>;
 // The platform's save dialog over `rodzic`.
 TWyborPliku DialogZapisu(QWidget* rodzic);
 
-// The user's documents folder with the file name `nazwa`.
+// The user's documents folder with the file name `nazwa` (the home folder when it has none).
 QString WDokumentach(const QString& nazwa);
 
 } // namespace merkat::gui
