@@ -155,19 +155,6 @@ TUstawieniaRaportu TUstRapDlg::Ustawienia() const {
     return u;
 }
 
-void TUstRapDlg::Ustaw(const TUstawieniaRaportu& u) {
-    pierwszy_ = false;
-    checkBoxSM_->setChecked(u.SortujMalejaco);
-    checkBoxZD_->setChecked(u.Okres);
-    od_->setDate(DataZDni(u.Od));
-    do_->setDate(DataZDni(u.Do));
-    checkBoxWO_->setChecked(u.Wybrane);
-    for (int i = 0; i < lista_->count(); ++i) {
-        lista_->item(i)->setCheckState(u.Zaznaczone.contains(lista_->item(i)->text()) ? Qt::Checked
-                                                                                      : Qt::Unchecked);
-    }
-}
-
 namespace {
 
 // Made once at start-up, in its slot of the creation order.

@@ -25,8 +25,6 @@ public:
     void Przygotuj(const QStringList& tytuly, double dataZalozenia, double dzis);
     // The settings as the controls hold them (Zaznaczone: the ticked entries).
     TUstawieniaRaportu Ustawienia() const;
-    // Checks, dates and ticks set from `u` (ticks of entries the list holds).
-    void Ustaw(const TUstawieniaRaportu& u);
 
     QCheckBox* CheckBoxSM() const { return checkBoxSM_; }
     QCheckBox* CheckBoxZD() const { return checkBoxZD_; }
