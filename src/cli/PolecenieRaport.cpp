@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/OtwarciePortfela.h"
+#include "cli/PdfRaportu.h"
 #include "core/common/Daty.h"
 #include "core/common/Liczby.h"
 #include "core/common/NumeryBledow.h"
@@ -27,13 +28,18 @@ bool Wczytaj(TKontekst& k, QStringList& a, TListKursow& kursy, TStanPortfela& st
     return OtworzPortfel(k, WezOpcjePortfela(a), kursy, stan);
 }
 
-// The report as plain text, or with --rtf written to that file.
-int Wypisz(TKontekst& k, const TDokument& d, const QString& rtf) {
-    if (rtf.isEmpty()) {
+// The report as plain text, or with --rtf / --pdf written to those files.
+int Wypisz(TKontekst& k, const TDokument& d, const QString& rtf, const QString& pdf) {
+    if (rtf.isEmpty() && pdf.isEmpty()) {
         k.Wyjscie << d.TekstZwykly();
     } else {
         try {
-            ZapiszAtomowo(rtf, PiszRtf(d));
+            if (!rtf.isEmpty()) {
+                ZapiszAtomowo(rtf, PiszRtf(d));
+            }
+            if (!pdf.isEmpty()) {
+                ZapiszPdfRaportu(d, pdf);
+            }
         } catch (const TBladWeWy& b) {
             k.Komunikaty.PokazInfo(b.Tekst());
             return WyjscieBlad;
@@ -45,6 +51,7 @@ int Wypisz(TKontekst& k, const TDokument& d, const QString& rtf) {
 template <typename TRaport> int Raport(TKontekst& k, const QStringList& argumenty, TRaport raport) {
     QStringList a = argumenty;
     const QString rtf = WezOpcje(a, QStringLiteral("--rtf"));
+    const QString pdf = WezOpcje(a, QStringLiteral("--pdf"));
     TListKursow kursy;
     TStanPortfela stan(k.KatalogProgramu, kursy, k.Komunikaty);
     // The options of the report itself are taken before the loader sees the rest.
@@ -54,7 +61,7 @@ template <typename TRaport> int Raport(TKontekst& k, const QStringList& argument
     }
     TDokument d;
     przygotowany(stan, d);
-    return Wypisz(k, d, rtf);
+    return Wypisz(k, d, rtf, pdf);
 }
 
 int ReportHeader(TKontekst& k, const QStringList& a) {
@@ -118,10 +125,11 @@ int PortfolioHtml(TKontekst& k, const QStringList& argumenty) {
     return k.Komunikaty.LiczbaBledow() == 0 ? WyjscieOk : WyjscieBlad;
 }
 
-#define OPCJE_RAPORTU " [--rtf OUT.rtf] [--today yyyy-mm-dd] [--price NAME=VALUE]..."
+#define OPCJE_RAPORTU " [--rtf OUT.rtf] [--pdf OUT.pdf] [--today yyyy-mm-dd] [--price NAME=VALUE]..."
 #define OPIS_RAPORTU                                                                                         \
-    " Printed as plain text (runs joined, tabs kept, one line per line), or written as RTF to --rtf. "       \
-    "--today and --price as for the portfolio table commands."
+    " Printed as plain text (runs joined, tabs kept, one line per line), or written as RTF to --rtf and "    \
+    "printed to --pdf as the portfolio window prints it. --today and --price as for the portfolio table "    \
+    "commands."
 
 const bool zarejestrowane = RejestrujPolecenia({
     {"report header", "report header FILE.prt" OPCJE_RAPORTU, "The portfolio header report." OPIS_RAPORTU,

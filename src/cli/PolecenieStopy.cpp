@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/OtwarciePortfela.h"
+#include "cli/PdfRaportu.h"
 #include "core/common/Daty.h"
 #include "core/common/Liczby.h"
 #include "core/common/NumeryBledow.h"
@@ -21,12 +22,14 @@ namespace {
 
 struct TOpcjeRaportu : TOpcjePortfela {
     QString rtf;
+    QString pdf;
 };
 
 TOpcjeRaportu CzytajOpcje(const QStringList& argumenty) {
     QStringList a = argumenty;
     TOpcjeRaportu o;
     o.rtf = WezOpcje(a, QStringLiteral("--rtf"));
+    o.pdf = WezOpcje(a, QStringLiteral("--pdf"));
     static_cast<TOpcjePortfela&>(o) = WezOpcjePortfela(a);
     return o;
 }
@@ -41,9 +44,12 @@ template <typename TWybierz> int Raport(TKontekst& k, const QStringList& a, TWyb
         }
         const TWynikStop w = PrzeliczStopy(stan, kursy);
         const TDokument& dokument = wybierz(w);
+        if (!o.pdf.isEmpty()) {
+            ZapiszPdfRaportu(dokument, o.pdf);
+        }
         if (!o.rtf.isEmpty()) {
             ZapiszAtomowo(o.rtf, PiszRtf(dokument));
-        } else {
+        } else if (o.pdf.isEmpty()) {
             QString tekst = dokument.TekstZwykly();
             if (!tekst.isEmpty() && !tekst.endsWith(QLatin1Char('\n'))) {
                 tekst += QLatin1Char('\n');
@@ -65,12 +71,12 @@ int ReportClosed(TKontekst& k, const QStringList& a) {
     return Raport(k, a, [](const TWynikStop& w) -> const TDokument& { return w.RaportZamkniete; });
 }
 
-#define OPCJE_RAPORTU " [--rtf OUT.rtf] [--today yyyy-mm-dd] [--price NAME=VALUE]..."
+#define OPCJE_RAPORTU " [--rtf OUT.rtf] [--pdf OUT.pdf] [--today yyyy-mm-dd] [--price NAME=VALUE]..."
 #define OPIS_RAPORTU                                                                                         \
     " The portfolio is rebuilt first, as by the portfolio table commands (--today, --price likewise). "      \
     "Without --rtf the report is printed as plain text (runs joined, tabs kept, one line per line); with "   \
     "it "                                                                                                    \
-    "the report is written to OUT.rtf."
+    "the report is written to OUT.rtf; with --pdf printed to OUT.pdf as the portfolio window prints it."
 
 const bool zarejestrowane = RejestrujPolecenia({
     {"report rates", "report rates FILE.prt" OPCJE_RAPORTU,

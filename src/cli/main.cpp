@@ -1,15 +1,18 @@
 // merkat-cli: the program's core from the command line.
 
 #include "cli/Cli.h"
+#include "cli/PdfRaportu.h"
 #include "core/common/NumeryBledow.h"
 #include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace merkat;
 using namespace merkat::cli;
@@ -39,7 +42,17 @@ void PomocPolecenia(QTextStream& out, const TPolecenie& p) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Drawing needs the fonts of a GUI application; nothing is ever shown, so the offscreen
+    // platform serves where no other is chosen.
+    std::unique_ptr<QCoreApplication> app;
+    if (PotrzebujeRysowania(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
     QTextStream out(stdout);

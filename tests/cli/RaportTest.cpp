@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,46 @@ TEST_F(CliRaport, RtfIsWrittenToTheFile) {
     EXPECT_TRUE(b.contains("MS Sans Serif"));
     EXPECT_TRUE(b.contains("\\red128\\green0\\blue0"));
     EXPECT_TRUE(b.contains("Ilo\\'9c\\'e6"));
+}
+
+// The words of a text in order, rules of dashes left out: what a printed page holds whatever its
+// line breaks (a long line goes on in the next on paper).
+QStringList Slowa(const QString& tekst) {
+    QStringList w;
+    for (const QString& s : tekst.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
+        if (!s.contains(QRegularExpression(u"^-+$"_s))) {
+            w << s;
+        }
+    }
+    return w;
+}
+
+TEST_F(CliRaport, PdfHoldsTheReportsText) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    for (const char* raport : {"header", "ops", "cash", "rates", "closed"}) {
+        SCOPED_TRACE(raport);
+        const QString pdf = QDir(e.baza.Root()).filePath(QString::fromLatin1(raport) + u".pdf"_s);
+        const TWynikCli w = Cli({u"report"_s, QString::fromLatin1(raport)}, {u"--pdf"_s, pdf});
+        ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+        EXPECT_EQ(w.wyjscie, QString());
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        // Ligatures ("fi") come out as their own characters.
+        const QString tekst =
+            QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        const QStringList oczekiwane = Slowa(Cli({u"report"_s, QString::fromLatin1(raport)}).wyjscie);
+        EXPECT_GT(oczekiwane.size(), 5);
+        EXPECT_EQ(Slowa(tekst), oczekiwane);
+    }
+    // A file that cannot be written: the error, exit code 1, nothing left.
+    const QString zly = QDir(e.baza.Root()).filePath(u"brak/raport.pdf"_s);
+    const TWynikCli w = Cli({u"report"_s, u"cash"_s}, {u"--pdf"_s, zly});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.startsWith(u"info: "_s)) << w.bledy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(zly));
 }
 
 TEST_F(CliRaport, HtmlPageIsWrittenAndAnExistingOneReplacedOnlyOnYes) {

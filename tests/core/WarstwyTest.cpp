@@ -19,14 +19,18 @@ const QString Zrodla = QStringLiteral(MERKAT_SOURCE_DIR "/src");
 
 // Each layer of src/ with the layers its files may include. The core stands on nothing else; the
 // generated demo data on the core alone, so the benchmarks and tests take it without a front end;
-// the command line on both; the windows are the top.
+// the drawing of documents (QtGui, no widgets) on the core alone, so the command line prints what
+// the windows print; the command line on those; the windows are the top.
 const QMap<QString, QStringList>& Warstwy() {
     static const QMap<QString, QStringList> w = {
         {QStringLiteral("core"), {QStringLiteral("core")}},
         {QStringLiteral("demo"), {QStringLiteral("core"), QStringLiteral("demo")}},
-        {QStringLiteral("cli"), {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli")}},
+        {QStringLiteral("render"), {QStringLiteral("core"), QStringLiteral("render")}},
+        {QStringLiteral("cli"),
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("cli")}},
         {QStringLiteral("gui"),
-         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli"), QStringLiteral("gui")}},
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("cli"),
+          QStringLiteral("gui")}},
     };
     return w;
 }

@@ -6,13 +6,14 @@
 #include "core/tools/Ustawienia.h"
 #include "gui/common/FormNazwa.h"
 #include "gui/fees/FormDepozyt.h"
+#include "gui/portfolio/EksportOperacji.h"
 #include "gui/portfolio/FormEdSPoczPort.h"
 #include "gui/portfolio/FormOp.h"
 #include "gui/portfolio/PanelObrotu.h"
 #include "gui/portfolio/PanelOperacji.h"
+#include "gui/portfolio/PanelRaportow.h"
 #include "gui/portfolio/PanelTransakcji.h"
 #include "gui/portfolio/PanelUstawien.h"
-#include "gui/portfolio/WidokDokumentu.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
@@ -23,11 +24,9 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QTextEdit>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace merkat::gui {
 namespace {
@@ -93,29 +92,14 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
         }
     };
 
-    // The reports page so far holds the header report ("Portfel"); the other reports follow.
-    panelRap_ = PustaStrona(strony_, "PanelRap", QStringLiteral("Raporty"));
-    auto* pageControlRap = new QTabWidget(panelRap_);
-    pageControlRap->setObjectName(QStringLiteral("PageControlRap"));
-    auto* tabSheetPortRap = new QWidget(pageControlRap);
-    tabSheetPortRap->setObjectName(QStringLiteral("TabSheetPortRap"));
-    richEditInfo_ = new QTextEdit(tabSheetPortRap);
-    richEditInfo_->setObjectName(QStringLiteral("RichEditInfo"));
-    richEditInfo_->setAccessibleName(QStringLiteral("Portfel"));
-    richEditInfo_->setReadOnly(true);
-    richEditInfo_->setLineWrapMode(QTextEdit::NoWrap);
-    auto* ukladPortRap = new QVBoxLayout(tabSheetPortRap);
-    ukladPortRap->setContentsMargins(0, 0, 0, 0);
-    ukladPortRap->addWidget(richEditInfo_);
-    pageControlRap->addTab(tabSheetPortRap, QStringLiteral("Portfel"));
-    auto* ukladRap = new QVBoxLayout(panelRap_);
-    ukladRap->setContentsMargins(0, 0, 0, 0);
-    ukladRap->addWidget(pageControlRap);
+    panelRap_ = new TPanelRaportow(srodowisko_, strony_);
+    new TEksportOperacji(srodowisko_, panelTrans_->ListaKasy(),
+                         [this] { return otwarty_ ? &model_->Stan().Kasa() : nullptr; });
 
     panelWykr_ = PustaStrona(strony_, "PanelWykr", QStringLiteral("Wykresy"));
     panelUst_ = new TPanelUstawien(strony_);
-    for (QWidget* p :
-         {static_cast<QWidget*>(panelTrans_), panelRap_, panelWykr_, static_cast<QWidget*>(panelUst_)}) {
+    for (QWidget* p : {static_cast<QWidget*>(panelTrans_), static_cast<QWidget*>(panelRap_), panelWykr_,
+                       static_cast<QWidget*>(panelUst_)}) {
         strony_->addWidget(p);
     }
     strony_->setCurrentWidget(panelTrans_);
@@ -232,7 +216,7 @@ void TPortfelForm::OtworzPlik(const QString& sciezka) {
     otwarty_ = false;
     ObsluzBledy(srodowisko_.Komunikaty(), [&] { otwarty_ = model_->OtworzPlik(sciezka); });
     if (otwarty_) {
-        PokazDokument(*richEditInfo_, model_->Naglowek());
+        panelRap_->PokazNaglowek(model_->Naglowek());
         panelUst_->Wypelnij();
     }
 }
@@ -265,7 +249,7 @@ TPlikPortfela& TPortfelForm::Portfel() {
 
 void TPortfelForm::PoPrzeliczeniu() {
     panelTrans_->Pokaz(model_->Stan());
-    PokazDokument(*richEditInfo_, model_->Naglowek());
+    panelRap_->PokazNaglowek(model_->Naglowek());
     setWindowTitle(model_->Portfel().Nazwa.Tekst());
 }
 
@@ -296,6 +280,9 @@ void TPortfelForm::PokazStrone(TStronaPortfela strona) {
     const TPrzejscieStrony przejscie = model_->PokazStrone(strona);
     if (przebudowa) {
         PoPrzeliczeniu();
+    }
+    if (przejscie.Pokazana && model_->Strona() == TStronaPortfela::Raporty && otwarty_) {
+        panelRap_->Przelicz(model_->Stan(), *baza_);
     }
     if (przejscie.Pokazana || przebudowa) {
         // Showing the settings page refilled its commission choices; after a save the name may

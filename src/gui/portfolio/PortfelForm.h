@@ -12,7 +12,6 @@
 class QButtonGroup;
 class QMdiSubWindow;
 class QStackedWidget;
-class QTextEdit;
 class QToolBar;
 class QToolButton;
 
@@ -22,6 +21,7 @@ class ISrodowiskoOkien;
 class TFormDepozyt;
 class TPanelObrotu;
 class TPanelOperacji;
+class TPanelRaportow;
 class TPanelTransakcji;
 struct TWynikKalkulatora;
 class TPanelUstawien;
@@ -90,8 +90,7 @@ private:
     std::array<QToolButton*, 4> przyciskiStron_{};
     QStackedWidget* strony_ = nullptr;
     TPanelTransakcji* panelTrans_ = nullptr;
-    QWidget* panelRap_ = nullptr;
-    QTextEdit* richEditInfo_ = nullptr;
+    TPanelRaportow* panelRap_ = nullptr;
     QWidget* panelWykr_ = nullptr;
     TPanelUstawien* panelUst_ = nullptr;
     TPanelObrotu* panelA_ = nullptr;   // under the transaction list
