@@ -316,6 +316,7 @@ QWidget* TNowyPortfelForm::ZbudujRodzaj(int typ, QWidget* rodzic) {
                                          s),
                         QStringLiteral("RadioButtonProw") + l + QStringLiteral("Liniowa"));
     r.Wartosc = Nazwany(new TMoneyEdit(s), QStringLiteral("EditProw") + l + QStringLiteral("WartoscLin"));
+    r.Wartosc->setText(model_.Prowizje.at(static_cast<std::size_t>(typ)).Wartosc);
     r.Wartosc->setAccessibleName(r.Liniowa->text().chopped(1));
     r.Wartosc->setMaximumWidth(90);
     r.Tabela = Nazwany(new QRadioButton(QStringLiteral("Używaj prowizji z tabeli:"), s),
