@@ -61,6 +61,7 @@ TWyborDlg::TWyborDlg(QWidget* rodzic) : QDialog(rodzic, Qt::Dialog | Qt::Framele
                                 QStringLiteral("RadioButtonEdycja"));
     ComboBoxTabele = Nazwany(new QComboBox(wewn), QStringLiteral("ComboBoxTabele"));
     ComboBoxTabele->setAccessibleName(QStringLiteral("Edytować istniejącą tabelę"));
+    ComboBoxTabele->setMinimumWidth(160);
     ButtonUW = Przycisk(QStringLiteral("Usuń wybraną"), QStringLiteral("ButtonUW"), wewn);
     auto* ok = Nazwany(new QPushButton(QStringLiteral("OK"), wewn), QStringLiteral("BitBtn1"));
     auto* anuluj = Nazwany(new QPushButton(QStringLiteral("Anuluj"), wewn), QStringLiteral("BitBtn2"));
