@@ -49,6 +49,18 @@ TEST_F(CliPortfolioNew, MakesThePortfolioAndItsHoldings) {
     ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
     EXPECT_EQ(w.wyjscie, ZlotyPlik(u"portfolio-new-holdings.txt"_s, w.wyjscie));
     EXPECT_FALSE(QFile::exists(QDir(e.baza.Root()).filePath(u"tmp/tmp.dat"_s)));
+
+    // The new portfolio trades: half of PKO sold, its commission from the table (5, the minimum).
+    w = Cli({u"--yes"_s, u"portfolio"_s, u"add"_s, Prt(u"Nowy"_s), u"--security"_s, u"PKO"_s,
+             u"--operation"_s, QString::fromUtf8("Sprzedaż papierów"), u"--quantity"_s, u"50"_s,
+             u"--unit-price"_s, u"12,5"_s, u"--date"_s, u"2005-06-15"_s, u"--today"_s, u"2005-06-15"_s});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    w = Cli({u"portfolio"_s, u"transactions"_s, Prt(u"Nowy"_s), u"--today"_s, u"2005-06-15"_s});
+    EXPECT_TRUE(w.wyjscie.contains(u"\tPKO\t"_s + QString::fromUtf8("Sprzedaż papierów") +
+                                   u"\t50\t12,50\t625,00\t5,00\t"_s))
+        << w.wyjscie.toStdString();
+    w = Cli({u"portfolio"_s, u"holdings"_s, Prt(u"Nowy"_s), u"--today"_s, u"2005-06-15"_s});
+    EXPECT_TRUE(w.wyjscie.contains(u"\nPKO\t50\t"_s)) << w.wyjscie.toStdString();
 }
 
 TEST_F(CliPortfolioNew, RefusesAnExistingNameAndBadTexts) {
