@@ -4,6 +4,7 @@
 #include "core/common/Pliki.h"
 #include "core/fees/EdytorTabeli.h"
 #include "core/portfolio/PlikPortfela.h"
+#include "core/portfolio/SrodowiskoPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDir>
@@ -321,3 +322,55 @@ TEST_F(NowyPortfel, ATakenNameIsAskedAgainAndNeverReplaced) {
 
 } // namespace
 } // namespace merkat
+
+namespace merkat::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The add-security dialog over a quote database: a name brings its price on the chosen day (at
+// most 2 decimals) and its type; a futures name clears the type; a type refills the name list.
+TEST(DodajPapier, NameLooksUpPriceAndTypeOnTheChosenDay) {
+    TSrodowiskoPortfela e;
+    e.Kursy({Notowanie("PKO", "2005-01-03", 10.456), Notowanie("PKO", "2005-03-01", 12),
+             Notowanie("DS0509", "2005-01-03", 101.5, 'O'), Notowanie("FW20M05", "2005-01-03", 1500, 'F'),
+             Notowanie("KGHM", "2005-01-03", 30)});
+    TModelDodajPapier d(e.komunikaty);
+    d.Baza = &e.kursy;
+    d.Przygotuj();
+    EXPECT_EQ(d.Nazwy, QStringList{u"DS0509"_s}); // bonds first, as the wizard starts
+
+    struct TPrzypadek {
+        const char* nazwa;
+        const char* dzien;
+        QString kurs, typ;
+    };
+    const TPrzypadek przypadki[] = {
+        {"PKO", "2005-02-01", u"10,46"_s, u"AKCJE"_s},
+        {"PKO", "2005-06-01", u"12"_s, u"AKCJE"_s},
+        {"DS0509", "2005-02-01", QString(), u"OBLIGACJE"_s}, // bonds in money: the type only
+        {"FW20M05", "2005-02-01", u"1500"_s, QString()},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        d.Nazwa = QString::fromUtf8(p.nazwa);
+        d.Data = Dzien(p.dzien);
+        d.NazwaZmieniona();
+        if (!p.kurs.isEmpty()) {
+            EXPECT_EQ(d.Kurs, p.kurs);
+        }
+        EXPECT_EQ(d.Typ, p.typ);
+    }
+    // A name without quotes leaves the fields as they are.
+    d.Kurs = u"7"_s;
+    d.Nazwa = u"NIEMA"_s;
+    d.NazwaZmieniona();
+    EXPECT_EQ(d.Kurs, u"7"_s);
+
+    d.Typ = u"AKCJE"_s;
+    d.TypZmieniony();
+    EXPECT_EQ(d.Nazwy, (QStringList{u"PKO"_s, u"KGHM"_s})); // in database order
+}
+
+} // namespace
+} // namespace merkat::test
