@@ -427,9 +427,21 @@ QWidget* TNowyPortfelForm::ZbudujStroneC() {
     g->addLayout(przyciski, 3, 0, 1, 2);
     g->setColumnStretch(1, 1);
 
+    // The disposal method is never offered: a new portfolio is FIFO.
+    auto* metoda = Nazwany(new QGroupBox(QStringLiteral(" Metoda rozchodowania papierów: "), s),
+                           QStringLiteral("RadioGroupMetRozch"));
+    auto* fifo = new QRadioButton(QStringLiteral("FIFO (First in first out)"), metoda);
+    auto* lifo = new QRadioButton(QStringLiteral("LIFO (Last in first out)"), metoda);
+    fifo->setChecked(true);
+    auto* m = new QVBoxLayout(metoda);
+    m->addWidget(fifo);
+    m->addWidget(lifo);
+    metoda->hide();
+
     auto* u = new QVBoxLayout(s);
     u->addWidget(Naglowek(QStringLiteral("Stan początkowy portfela:"), s));
     u->addWidget(grupa, 1);
+    u->addWidget(metoda);
 
     connect(EditGotowka, &QLineEdit::textChanged, this, [this](const QString& t) {
         model_.Gotowka = t;
