@@ -337,14 +337,14 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     };
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Organizer..."),
-                          QStringLiteral("Kalkulator...")}));
+                          QStringLiteral("Kalkulator..."), QStringLiteral("Reklama ...")}));
     QCOMPARE(nazwy("ToolBarOkna"),
              (QStringList{QStringLiteral("WWW"), QStringLiteral("Poprzednie okno"),
                           QStringLiteral("Następne okno"), QStringLiteral("Zamknij okno")}));
     m.UstawTekstNaPrzyciskach(true);
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Organizer"),
-                          QStringLiteral("Kalkulator")}));
+                          QStringLiteral("Kalkulator"), QStringLiteral("Reklama")}));
     m.UstawTekstNaPrzyciskach(false);
     QCOMPARE(nazwy("ToolBarGlowny").first(), QStringLiteral("Otwórz portfel..."));
 }
