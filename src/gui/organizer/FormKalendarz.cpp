@@ -168,7 +168,8 @@ TFormKalendarz::TFormKalendarz(QWidget* rodzic, const QDate& dzis)
     uklad->addWidget(PanelInfo);
     StaticText = new QLabel(this);
     StaticText->setObjectName(QStringLiteral("StaticText"));
-    StaticText->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    StaticText->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    StaticText->setWordWrap(true);
     uklad->addWidget(StaticText);
     kalendarz_->Pokaz();
     Pokaz();

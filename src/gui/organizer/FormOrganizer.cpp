@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace merkat::gui {
 
 namespace {
@@ -196,7 +198,9 @@ public:
         if (i.column() == 0) {
             const QPixmap ikona = i.data(Qt::DecorationRole).value<QPixmap>();
             if (!ikona.isNull()) {
-                p->drawPixmap(opcja.rect.left() + 69, opcja.rect.top() + 1 + (opcja.rect.height() - 14) / 2,
+                // 69 pixels in, as designed for its font; never over a wider caption.
+                const int x = std::max(69, 2 + opcja.fontMetrics.horizontalAdvance(i.data().toString()) + 4);
+                p->drawPixmap(opcja.rect.left() + x, opcja.rect.top() + 1 + (opcja.rect.height() - 14) / 2,
                               ikona);
             }
         }
@@ -296,7 +300,7 @@ void TFormOrganizer::ZbudujKontrolki() {
     }
     ListViewDzien->horizontalHeader()->setAccessibleName(QStringLiteral("Kolumny dnia"));
     ListViewDzien->verticalHeader()->setAccessibleName(QStringLiteral("Godziny dnia"));
-    ListViewDzien->setColumnWidth(0, 90);
+    ListViewDzien->setColumnWidth(0, 112);
     // The second column fills what the first leaves.
     ListViewDzien->horizontalHeader()->setStretchLastSection(true);
     ListViewDzien->installEventFilter(this);
