@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace merkat;
@@ -81,6 +83,7 @@ class TestFormOrganizer : public QObject {
 private Q_SLOTS:
     void AnEntryIsAddedEditedAndDeletedThroughTheWindowAndTheFilesFollow();
     void TheSelectedNewsItemTurnsFromBoldToNormalAfterFiveTicks();
+    void TheHeaderButtonsAndTheNewsMenuSetTheReadMarks();
     void TheCalendarPicksADayByKeysAndByPressAndRelease();
     void TheCalendarButtonOpensThePopUpAtTheButtonWithTheDaysMarks();
     void TheControlsAreNamedForScreenReaders();
@@ -203,6 +206,62 @@ void TestFormOrganizer::TheSelectedNewsItemTurnsFromBoldToNormalAfterFiveTicks()
     okno.close();
     QVERIFY(ZCp1250(test::CzytajPlik(root.Sciezka("dane/rdkal.dat")))
                 .contains(KluczPrzeczytanej(dzis, QStringLiteral("Dywidenda KGHM"))));
+    QVERIFY(kom.Cisza());
+}
+
+// Chooses the item of that caption in the context menu that opens next.
+void WybierzZMenu(const QString& tekst) {
+    QTimer::singleShot(0, [tekst] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions()) {
+            if (a->text() == tekst) {
+                menu->setActiveAction(a);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+void TestFormOrganizer::TheHeaderButtonsAndTheNewsMenuSetTheReadMarks() {
+    TKatalogTestowy root;
+    const QDate dzis = QDate::currentDate();
+    test::ZapiszPlik(SciezkaWiadomosci(root.Root(), dzis),
+                     DoCp1250(QStringLiteral("Sesja skrócona\r\nDo 13:00\r\n")));
+    const QByteArray kluczDnia = KluczWiadomosciDnia(dzis).toLatin1();
+    test::ZapiszPlik(root.Sciezka("dane/notreaded.dat"), kluczDnia + "\r\n");
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe srodowisko(root.Root(), kom);
+    {
+        TFormOrganizer okno(srodowisko);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        // "KALENDARIUM:"'s button marks the day's news read, then unread again.
+        test::Kliknij(&okno, "ButtonKalendarium");
+        QVERIFY(!test::CzytajPlik(root.Sciezka("dane/notreaded.dat")).contains(kluczDnia));
+        test::Kliknij(&okno, "ButtonKalendarium");
+        QVERIFY(test::CzytajPlik(root.Sciezka("dane/notreaded.dat")).contains(kluczDnia));
+
+        // The news menu: read by hand, unread again, read again.
+        auto* lista = Dziecko<QListView>(&okno, "ListViewWiadD");
+        const QPoint wPozycji = lista->visualRect(lista->model()->index(0, 0)).center();
+        const auto gruby = [&] {
+            return lista->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold();
+        };
+        QVERIFY(gruby());
+        WybierzZMenu(QStringLiteral("Ustaw jako &przeczytaną..."));
+        Q_EMIT lista->customContextMenuRequested(wPozycji);
+        QVERIFY(!gruby());
+        WybierzZMenu(QStringLiteral("Ustaw jako &nie przeczytaną..."));
+        Q_EMIT lista->customContextMenuRequested(wPozycji);
+        QVERIFY(gruby());
+        WybierzZMenu(QStringLiteral("Ustaw jako &przeczytaną..."));
+        Q_EMIT lista->customContextMenuRequested(wPozycji);
+        QVERIFY(!gruby());
+        // The program ends with the window open: the read item is written all the same.
+    }
+    QVERIFY(ZCp1250(test::CzytajPlik(root.Sciezka("dane/rdkal.dat")))
+                .contains(KluczPrzeczytanej(dzis, QStringLiteral("Sesja skrócona"))));
     QVERIFY(kom.Cisza());
 }
 

@@ -228,7 +228,14 @@ TFormOrganizer::TFormOrganizer(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     resize(820, 620);
 }
 
-TFormOrganizer::~TFormOrganizer() = default;
+// The program's shutdown destroys the window without closing it: what was read while it was open
+// is written then, as a close would.
+TFormOrganizer::~TFormOrganizer() {
+    if (isVisible()) {
+        organizer_.Zamknij();
+        ZapamietajPolozenie();
+    }
+}
 
 void TFormOrganizer::ZbudujKontrolki() {
     auto* uklad = new QVBoxLayout(this);
