@@ -27,6 +27,8 @@ const QMap<QString, QStringList>& Warstwy() {
         {QStringLiteral("cli"), {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli")}},
         {QStringLiteral("gui"),
          {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli"), QStringLiteral("gui")}},
+        // The reminder monitor is a program of its own over the core.
+        {QStringLiteral("monitor"), {QStringLiteral("core"), QStringLiteral("monitor")}},
     };
     return w;
 }
