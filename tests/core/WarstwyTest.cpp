@@ -31,6 +31,8 @@ const QMap<QString, QStringList>& Warstwy() {
         {QStringLiteral("gui"),
          {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("cli"),
           QStringLiteral("gui")}},
+        // The reminder monitor is a program of its own over the core.
+        {QStringLiteral("monitor"), {QStringLiteral("core"), QStringLiteral("monitor")}},
     };
     return w;
 }

@@ -337,14 +337,16 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     };
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Nowy portfel..."),
-                          QStringLiteral("Tabele prowizji..."), QStringLiteral("Kalkulator...")}));
+                          QStringLiteral("Tabele prowizji..."), QStringLiteral("Organizer..."),
+                          QStringLiteral("Kalkulator..."), QStringLiteral("Reklama ...")}));
     QCOMPARE(nazwy("ToolBarOkna"),
              (QStringList{QStringLiteral("WWW"), QStringLiteral("Poprzednie okno"),
                           QStringLiteral("Następne okno"), QStringLiteral("Zamknij okno")}));
     m.UstawTekstNaPrzyciskach(true);
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Nowy portfel"),
-                          QStringLiteral("Tabele prowizji"), QStringLiteral("Kalkulator")}));
+                          QStringLiteral("Tabele prowizji"), QStringLiteral("Organizer"),
+                          QStringLiteral("Kalkulator"), QStringLiteral("Reklama")}));
     m.UstawTekstNaPrzyciskach(false);
     QCOMPARE(nazwy("ToolBarGlowny").first(), QStringLiteral("Otwórz portfel..."));
 }

@@ -163,6 +163,28 @@ void TKalendarz::Dzisiaj() {
     Zbuduj(dzis.year(), dzis.month(), innyMiesiac);
 }
 
+void TKalendarz::PrzesunWybor(int dni) {
+    if (!wybranaData_.isValid()) {
+        return;
+    }
+    const QDate cel = wybranaData_.addDays(dni);
+    if (!cel.isValid() || cel.year() < 1 || cel.year() > 9999) {
+        return;
+    }
+    for (const TKomorka& k : komorki_) {
+        if (k.Data == cel) {
+            WybierzKomorke(k.Numer);
+            return;
+        }
+    }
+    Zbuduj(cel.year(), cel.month(), true);
+    for (const TKomorka& k : komorki_) {
+        if (k.Data == cel) {
+            WybierzKomorke(k.Numer);
+        }
+    }
+}
+
 QPoint TKalendarz::PopUpWindow(QPoint przycisk, int szerokoscPrzycisku, int wysokoscPrzycisku, QSize okno,
                                QSize ekran) {
     potwierdzony_ = false;

@@ -103,6 +103,14 @@ public:
     // "DZISIAJ": nothing when today is selected; otherwise today's month is built, redrawn only when
     // it is another month, which selects today.
     void Dzisiaj();
+    // The keyboard's move of the selection by `dni` days (arrows: 1 or 7): the cell of the new day
+    // when the grid shows it, otherwise that day's month is built and its cell selected.
+    void PrzesunWybor(int dni);
+    // The keyboard's confirmation (Enter, Space): as a press and a release inside the frame.
+    bool Potwierdz() {
+        NacisnijRamke();
+        return ZwolnijRamke(true);
+    }
 
     // PopUpWindow: clears the confirmation and returns where the window opens.
     QPoint PopUpWindow(QPoint przycisk, int szerokoscPrzycisku, int wysokoscPrzycisku, QSize okno,

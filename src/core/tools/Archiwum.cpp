@@ -120,6 +120,16 @@ bool TArchiwum::Eksportuj(const QString& plik, const TPostep& postep) {
     return true;
 }
 
+QString TekstZamknieciaDoArchiwizacji() {
+    return QStringLiteral(
+        "Aby rozpocząć archiwizację danych program musi zamknąć wszystkie otwarte dokumenty! "
+        "Czy kontynuować?");
+}
+
+bool MoznaArchiwizowac(bool saOknaPotomne, IKomunikaty& komunikaty) {
+    return !saOknaPotomne || komunikaty.PytajTakNie(TekstZamknieciaDoArchiwizacji()) == mrYes;
+}
+
 bool TArchiwum::PotwierdzImport(const QString& plik) {
     return komunikaty_.PytajTakNie(
                QStringLiteral("Czy napewno przywrócić dane o portfelach i tabelach prowizji "

@@ -27,6 +27,11 @@ inline constexpr int DlugoscNazwyWArchiwum = 256;
 // The name the save dialog gives a file typed without an extension: ".par" is added.
 QString NazwaPlikuArchiwum(const QString& wpisana);
 
+// The archive needs every document window closed: with any open, the question; true when the
+// window may open (none open, or the answer yes), after which the caller closes them all.
+bool MoznaArchiwizowac(bool saOknaPotomne, IKomunikaty& komunikaty);
+QString TekstZamknieciaDoArchiwizacji();
+
 // The engine of the archive window. Progress runs from 0 to N within each section.
 class TArchiwum {
 public:

@@ -3,6 +3,7 @@
 #include "core/common/Komunikaty.h"
 #include "core/common/Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,13 @@ bool MoznaEdytowacUstawienia(bool saOknaPotomne, IKomunikaty& komunikaty) {
 }
 
 QString SciezkaMonitora(const QString& katalogProgramu) {
-    return QDir(katalogProgramu).filePath(QStringLiteral("monitor"));
+    const QString wlasny = QDir(katalogProgramu).filePath(QStringLiteral("monitor"));
+    if (QFileInfo::exists(wlasny) || QCoreApplication::instance() == nullptr) {
+        return wlasny;
+    }
+    const QString obok =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("merkat-monitor"));
+    return QFileInfo(obok).isExecutable() ? obok : wlasny;
 }
 
 QString PlikAutostartu() {

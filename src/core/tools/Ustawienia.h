@@ -71,7 +71,9 @@ TStanPoUstawieniach ZastosujUstawienia(const TUstawienia& u, const QString& kata
 bool MoznaEdytowacUstawienia(bool saOknaPotomne, IKomunikaty& komunikaty);
 
 // The monitor program of the installation, and its autostart entry in the user's configuration
-// folder (autostart/MonitorMK.desktop).
+// folder (autostart/MonitorMK.desktop). The root's own "monitor" when it has one; otherwise the
+// merkat-monitor the build or the installation puts beside the running program (when there is
+// one), so a fresh build reminds without copying anything into the root.
 QString SciezkaMonitora(const QString& katalogProgramu);
 QString PlikAutostartu();
 QString TrescAutostartu(const QString& katalogProgramu);

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace merkat {
@@ -162,6 +164,45 @@ TEST(Kalendarz, MovingThroughMonthsAndYearsAndBackToToday) {
     EXPECT_EQ(k.TekstPanelu(), QStringLiteral("czwartek, 15 stycznia, 2026 r."));
 }
 
+TEST(Kalendarz, KeyboardMovesTheSelectionWithinTheGridAndIntoOtherMonths) {
+    // December 2026 starts on a Tuesday: cell 1 is Monday November 30, cell 42 Sunday January 10.
+    struct Przypadek {
+        QDate start;
+        int dni;
+        QDate wybrana;
+        std::pair<int, int> miesiac; // the month shown afterwards
+        int komorka;
+    };
+    const Przypadek przypadki[] = {
+        {QDate(2026, 12, 8), 1, QDate(2026, 12, 9), {2026, 12}, 10},
+        {QDate(2026, 12, 8), -7, QDate(2026, 12, 1), {2026, 12}, 2},
+        // Still in the grid: the previous month's day is selected without a rebuild.
+        {QDate(2026, 12, 1), -1, QDate(2026, 11, 30), {2026, 12}, 1},
+        // Out of the grid: November is built; its first is a Sunday, so the 23rd is in cell 29.
+        {QDate(2026, 12, 1), -8, QDate(2026, 11, 23), {2026, 11}, 29},
+        // January 10 is the grid's last cell; the 11th builds January, whose first is a Friday.
+        {QDate(2026, 12, 31), 10, QDate(2027, 1, 10), {2026, 12}, 42},
+        {QDate(2026, 12, 31), 11, QDate(2027, 1, 11), {2027, 1}, 15},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.start.toString(Qt::ISODate).toStdString() + " + " + std::to_string(p.dni));
+        TKalendarz k(nullptr, QDate(2026, 12, 8));
+        k.Pokaz();
+        for (const TKomorka& c : k.Komorki()) {
+            if (c.Data == p.start) {
+                k.WybierzKomorke(c.Numer);
+            }
+        }
+        ASSERT_EQ(k.WybranaData(), p.start);
+        k.PrzesunWybor(p.dni);
+        EXPECT_EQ(k.WybranaData(), p.wybrana);
+        EXPECT_EQ(std::pair(k.Rok(), k.Miesiac()), p.miesiac);
+        EXPECT_EQ(k.WybranaKomorka(), p.komorka);
+        EXPECT_EQ(Komorka(k, p.komorka).Data, p.wybrana);
+        EXPECT_EQ(k.TekstPanelu(), TekstWybranejDaty(p.wybrana));
+    }
+}
+
 TEST(Kalendarz, OnlyAReleaseInsideTheFrameConfirmsAndShowsTheDayInTheOrganizer) {
     QTemporaryDir dir;
     TKomunikatyTestowe kom;
@@ -186,6 +227,12 @@ TEST(Kalendarz, OnlyAReleaseInsideTheFrameConfirmsAndShowsTheDayInTheOrganizer) 
     EXPECT_EQ(o.Dzien(), QDate(2026, 12, 9));
     k.PopUpWindow({10, 10}, 20, 20, {300, 300}, {1000, 1000});
     EXPECT_FALSE(k.Potwierdzony());
+
+    // The keyboard confirms as a release inside the frame does.
+    k.PrzesunWybor(1);
+    EXPECT_TRUE(k.Potwierdz());
+    EXPECT_EQ(k.KolorRamki(), KoloryKalendarza::Ramka);
+    EXPECT_EQ(o.Dzien(), QDate(2026, 12, 10));
 }
 
 TEST(Kalendarz, PlacementBelowOrAboveTheButtonAndInsideTheScreen) {

@@ -255,3 +255,29 @@ TEST_F(ArchiwumTest, NamesOrderMaskAndQuestion) {
 
 } // namespace
 } // namespace merkat
+
+namespace merkat {
+namespace {
+
+TEST(ArchiwumOkna, TheArchiveAsksToCloseOpenDocumentsOnlyWhenSomeAreOpen) {
+    struct Przypadek {
+        bool saOkna;
+        int odpowiedz;
+        bool mozna;
+        int pytan;
+    };
+    const Przypadek przypadki[] = {{false, mrNo, true, 0}, {true, mrYes, true, 1}, {true, mrNo, false, 1}};
+    for (const Przypadek& p : przypadki) {
+        TKomunikatyTestowe kom;
+        kom.Odpowiedzi.push_back(p.odpowiedz);
+        EXPECT_EQ(MoznaArchiwizowac(p.saOkna, kom), p.mozna);
+        ASSERT_EQ(kom.Pytania.size(), p.pytan);
+        if (p.pytan > 0) {
+            EXPECT_EQ(kom.Pytania[0], QStringLiteral("Aby rozpocząć archiwizację danych program musi zamknąć "
+                                                     "wszystkie otwarte dokumenty! Czy kontynuować?"));
+        }
+    }
+}
+
+} // namespace
+} // namespace merkat
