@@ -7,6 +7,7 @@
 #include "gui/fees/FormDepozyt.h"
 #include "gui/portfolio/PanelTransakcji.h"
 #include "gui/portfolio/PanelUstawien.h"
+#include "gui/portfolio/PanelWykresow.h"
 #include "gui/portfolio/WidokDokumentu.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
@@ -80,10 +81,12 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     ukladRap->setContentsMargins(0, 0, 0, 0);
     ukladRap->addWidget(pageControlRap);
 
-    panelWykr_ = PustaStrona(strony_, "PanelWykr", QStringLiteral("Wykresy"));
+    panelWykr_ = new TPanelWykresow(srodowisko_, strony_);
+    panelWykr_->setObjectName(QStringLiteral("PanelWykr"));
+    panelWykr_->setAccessibleName(QStringLiteral("Wykresy"));
     panelUst_ = new TPanelUstawien(strony_);
-    for (QWidget* p :
-         {static_cast<QWidget*>(panelTrans_), panelRap_, panelWykr_, static_cast<QWidget*>(panelUst_)}) {
+    for (QWidget* p : {static_cast<QWidget*>(panelTrans_), panelRap_, static_cast<QWidget*>(panelWykr_),
+                       static_cast<QWidget*>(panelUst_)}) {
         strony_->addWidget(p);
     }
     strony_->setCurrentWidget(panelTrans_);
@@ -181,6 +184,7 @@ void TPortfelForm::UtworzModel(TListKursow& baza) {
         return f.Zapytaj(nazwa);
     };
     panelUst_->Przypnij(*model_);
+    panelWykr_->Przypnij(model_->Stan(), baza);
 }
 
 void TPortfelForm::UstawBaze(TListKursow& baza) {
@@ -214,6 +218,7 @@ void TPortfelForm::Zaladuj() {
     ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_->Zaladuj(); });
     PoPrzeliczeniu();
     panelUst_->Wypelnij();
+    panelWykr_->PoOtwarciu();
 }
 
 QString TPortfelForm::Sciezka() const {
@@ -265,6 +270,9 @@ void TPortfelForm::PokazStrone(TStronaPortfela strona) {
     }
     strony_->setCurrentWidget(Panel(model_->Strona()));
     ZaznaczPrzycisk();
+    if (przejscie.Pokazana && model_->Strona() == TStronaPortfela::Wykresy) {
+        panelWykr_->Pokaz(przejscie.Przeliczyc);
+    }
 }
 
 int TPortfelForm::PrzeladujPortfel() {

@@ -22,6 +22,7 @@ class ISrodowiskoOkien;
 class TFormDepozyt;
 class TPanelTransakcji;
 class TPanelUstawien;
+class TPanelWykresow;
 
 // The portfolio window: one portfolio file, its four pages chosen by the tool bar on the right
 // edge, saving with the rename, and the closing questions. The window binds TModelPortfela, which
@@ -83,7 +84,7 @@ private:
     TPanelTransakcji* panelTrans_ = nullptr;
     QWidget* panelRap_ = nullptr;
     QTextEdit* richEditInfo_ = nullptr;
-    QWidget* panelWykr_ = nullptr;
+    TPanelWykresow* panelWykr_ = nullptr;
     TPanelUstawien* panelUst_ = nullptr;
     // The portfolio's own deposit-table window, made with the window.
     TFormDepozyt* formDepozyt_ = nullptr;
