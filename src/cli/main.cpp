@@ -5,11 +5,15 @@
 #include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 using namespace merkat;
 using namespace merkat::cli;
@@ -39,7 +43,15 @@ void PomocPolecenia(QTextStream& out, const TPolecenie& p) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Chart pictures (--png) are drawn by the windows' chart code on the offscreen platform; every
+    // other command runs on the core alone.
+    const bool obrazy =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--png") == 0; });
+    if (obrazy) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const std::unique_ptr<QCoreApplication> app =
+        obrazy ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
     QTextStream out(stdout);

@@ -24,9 +24,12 @@ const QMap<QString, QStringList>& Warstwy() {
     static const QMap<QString, QStringList> w = {
         {QStringLiteral("core"), {QStringLiteral("core")}},
         {QStringLiteral("demo"), {QStringLiteral("core"), QStringLiteral("demo")}},
-        {QStringLiteral("cli"), {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli")}},
+        {QStringLiteral("charts"), {QStringLiteral("core"), QStringLiteral("charts")}},
+        {QStringLiteral("cli"),
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("charts"), QStringLiteral("cli")}},
         {QStringLiteral("gui"),
-         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("cli"), QStringLiteral("gui")}},
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("charts"), QStringLiteral("cli"),
+          QStringLiteral("gui")}},
     };
     return w;
 }

@@ -581,7 +581,7 @@ void TPanelWykresow::ZapiszWykres(QChartView* widok) {
         b->show();
     }
     try {
-        ZapiszObraz(obraz, plik);
+        charts::ZapiszObraz(obraz, plik);
     } catch (const TBladWeWy& b) {
         srodowisko_.Komunikaty().PokazInfo(b.Tekst());
     }

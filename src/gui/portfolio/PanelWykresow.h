@@ -1,8 +1,8 @@
 #pragma once
 
+#include "charts/WykresyPortfela.h"
 #include "core/portfolio/Indeks.h"
 #include "core/portfolio/SkladPortfela.h"
-#include "gui/portfolio/WykresyPortfela.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -33,6 +33,9 @@ namespace merkat::gui {
 
 class ISrodowiskoOkien;
 class TModelSkladu;
+using charts::TWykresIndeksu;
+using charts::TWykresSkladu;
+using charts::TWykresWartosci;
 
 // The value table beside the index chart (PanelTabInd): "Data", "Wartość", "[%]", "INDEKS", one
 // row per day from the first drawn day, as it was when last filled.

@@ -1,4 +1,4 @@
-#include "gui/portfolio/WykresyPortfela.h"
+#include "charts/WykresyPortfela.h"
 
 #include "core/common/Daty.h"
 #include "core/common/Liczby.h"
@@ -22,7 +22,7 @@
 #include <cmath>
 #include <limits>
 
-namespace merkat::gui {
+namespace merkat::charts {
 
 const std::array<QColor, 5> KoloryRynku{QColor(0, 0, 255), QColor(255, 0, 255), QColor(255, 128, 0),
                                         QColor(128, 64, 0), QColor(7, 156, 19)};
@@ -151,10 +151,10 @@ TWykresIndeksu::~TWykresIndeksu() {
 }
 
 void TWykresIndeksu::Wypelnij(const TWynikIndeksu& wynik) {
-    gui::Wypelnij(*indeks_, wynik.SeriaIndeksu);
+    charts::Wypelnij(*indeks_, wynik.SeriaIndeksu);
     for (std::size_t i = 0; i < rynek_.size(); ++i) {
         if (i < wynik.Rynek.size()) {
-            gui::Wypelnij(*rynek_[i], wynik.Rynek[i]);
+            charts::Wypelnij(*rynek_[i], wynik.Rynek[i]);
         } else {
             rynek_[i]->clear();
         }
@@ -229,7 +229,7 @@ TWykresWartosci::~TWykresWartosci() {
 }
 
 void TWykresWartosci::Wypelnij(const TWynikIndeksu& wynik) {
-    gui::Wypelnij(*seria_, wynik.SeriaWartosci);
+    charts::Wypelnij(*seria_, wynik.SeriaWartosci);
     TZakres z;
     z.Dodaj(*seria_);
     z.Ustaw(*osX_, *osY_);
@@ -309,4 +309,4 @@ QImage RysujWykres(QChart* wykres, QSize rozmiar) {
     return obraz;
 }
 
-} // namespace merkat::gui
+} // namespace merkat::charts

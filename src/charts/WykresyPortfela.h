@@ -20,7 +20,7 @@ class QWidget;
 // The charts of the portfolio window's charts page, built from the core's results: the index with
 // the five market series, the value history and the composition pies. Nothing here knows the
 // window, so merkat-cli draws the same charts offscreen.
-namespace merkat::gui {
+namespace merkat::charts {
 
 // The colours of "Indeks portfela" and of the market series in the order of IndeksyRynku.
 inline const QColor KolorIndeksu{255, 0, 0};
@@ -109,4 +109,4 @@ void ZapiszObraz(const QImage& obraz, const QString& sciezka);
 // given back).
 QImage RysujWykres(QChart* wykres, QSize rozmiar);
 
-} // namespace merkat::gui
+} // namespace merkat::charts
