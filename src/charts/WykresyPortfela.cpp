@@ -173,21 +173,19 @@ bool TWykresIndeksu::RynekWidoczny(std::size_t i) const {
     return rynek_.at(i)->isVisible();
 }
 
-// The legend shows each shown series by its name and last value.
+// The legend shows each shown series by its name and last value. The value goes into the
+// series' name: a marker's own label is not redrawn when it changes.
 void TWykresIndeksu::OpiszLegende() {
-    auto opisz = [this](QLineSeries* s) {
-        const QList<QLegendMarker*> znaczniki = wykres_->legend()->markers(s);
+    auto opisz = [this](QLineSeries* s, const QString& nazwa) {
         const QList<QPointF> punkty = s->points();
-        const QString tekst =
-            punkty.isEmpty() ? s->name() : FormatKwoty(punkty.last().y()) + QLatin1Char(' ') + s->name();
-        for (QLegendMarker* z : znaczniki) {
-            z->setLabel(tekst);
+        s->setName(punkty.isEmpty() ? nazwa : FormatKwoty(punkty.last().y()) + QLatin1Char(' ') + nazwa);
+        for (QLegendMarker* z : wykres_->legend()->markers(s)) {
             z->setVisible(s->isVisible());
         }
     };
-    opisz(indeks_);
-    for (QLineSeries* s : rynek_) {
-        opisz(s);
+    opisz(indeks_, QStringLiteral("Indeks portfela"));
+    for (std::size_t i = 0; i < rynek_.size(); ++i) {
+        opisz(rynek_[i], QString::fromLatin1(IndeksyRynku[i]));
     }
 }
 
@@ -242,7 +240,8 @@ TWykresSkladu::TWykresSkladu(const QString& tytul, bool znaczniki)
     // papers fits one per line. The chosen day's pie carries the same texts on its marks.
     wykres_->legend()->setAlignment(Qt::AlignRight);
     wykres_->legend()->setVisible(!znaczniki);
-    seria_->setPieSize(0.7);
+    // Room beside the pie for the marks.
+    seria_->setPieSize(znaczniki ? 0.5 : 0.7);
 }
 
 TWykresSkladu::~TWykresSkladu() {

@@ -8,7 +8,9 @@
 #include "WsparcieOkien.h"
 
 #include "core/common/Daty.h"
+#include "core/common/Liczby.h"
 #include "core/portfolio/ModelPortfela.h"
+#include "gui/common/FormCzekaj.h"
 #include "gui/common/Wykonawca.h"
 #include "gui/portfolio/PanelWykresow.h"
 #include "gui/portfolio/PortfelForm.h"
@@ -20,6 +22,8 @@
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListView>
 #include <QPieSeries>
@@ -224,6 +228,13 @@ private Q_SLOTS:
         QVERIFY(!o.panel->TabelaOtwarta());
         QVERIFY(o.Policzono(policzono));
         QVERIFY(o.panel->TabelaNieaktualna());
+        // The legend names each series with its last value of the new range.
+        QChart* wykres = o.panel->WykresIndeksu().Wykres();
+        QLineSeries* indeks = o.panel->WykresIndeksu().SeriaIndeksu();
+        const QList<QLegendMarker*> znaczniki = wykres->legend()->markers(indeks);
+        QCOMPARE(znaczniki.size(), 1);
+        QCOMPARE(znaczniki.first()->label(),
+                 FormatKwoty(indeks->points().last().y()) + QStringLiteral(" Indeks portfela"));
         o.panel->PrzelaczTabele();
         QVERIFY(!o.panel->TabelaNieaktualna());
         const QStringList cli = Cli(o.demo.Root(), {QStringLiteral("index"), o.sciezka,
@@ -411,7 +422,17 @@ private Q_SLOTS:
     // on a later showing without a change.
     void PrzeliczanieTylkoPoZmianie() {
         TOkno o;
-        QVERIFY(o.PokazWykresy());
+        o.srodowisko.UtworzOkna();
+        auto* czekaj = o.srodowisko.Okno<TFormCzekaj>();
+        QVERIFY(czekaj);
+        QSignalSpy pierwsze(o.panel, &TPanelWykresow::PoliczonoIndeks);
+        o.okno->PokazStrone(TStronaPortfela::Wykresy);
+        // The wait window stands while the runner works; its completion takes it away.
+        QVERIFY(o.srodowisko.Wykonawca().Pracuje());
+        QVERIFY(czekaj->isVisible());
+        QCOMPARE(czekaj->Etykieta()->text(), QStringLiteral("Wyznaczanie indeksu..."));
+        QVERIFY(o.Policzono(pierwsze));
+        QVERIFY(!czekaj->isVisible());
         QVERIFY(!o.okno->Model().Stan().DoPrzeliczenia);
         o.okno->PokazStrone(TStronaPortfela::Transakcje);
         QSignalSpy policzono(o.panel, &TPanelWykresow::PoliczonoIndeks);
