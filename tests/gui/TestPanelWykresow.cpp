@@ -21,6 +21,7 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -40,6 +41,7 @@
 #include <QToolButton>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -366,6 +368,26 @@ private Q_SLOTS:
                                     QStringLiteral("2024-06-03")}),
                 o.panel->WykresSkladuNaDzien());
         o.Zrzut("sklad-na-dzien.png");
+
+        // A click on "PAPIER" sorts the on-day rows by name, as the holdings list sorts.
+        auto nazwy = [&] {
+            QStringList n;
+            for (int r = 0; r < lista->model()->rowCount(); ++r) {
+                n << lista->model()->index(r, 0).data().toString();
+            }
+            return n;
+        };
+        const QStringList przed = nazwy();
+        QStringList rosnaco = przed;
+        std::sort(rosnaco.begin(), rosnaco.end());
+        QStringList malejaco = rosnaco;
+        std::reverse(malejaco.begin(), malejaco.end());
+        QVERIFY(przed != rosnaco && przed != malejaco);
+        QHeaderView* naglowek = lista->horizontalHeader();
+        QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {},
+                          QPoint(naglowek->sectionViewportPosition(0) + 10, naglowek->height() / 2));
+        const QStringList po = nazwy();
+        QVERIFY2(po == rosnaco || po == malejaco, qPrintable(po.join(u',')));
 
         dzien->setDate(QDate(2025, 1, 3));
         QTest::mouseClick(Dziecko<QWidget>(o.panel, "ButtonWSND"), Qt::LeftButton);
