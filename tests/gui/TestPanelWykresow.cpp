@@ -246,6 +246,18 @@ private Q_SLOTS:
         QCOMPARE(pokazane.first().section(QLatin1Char('\t'), 0, 0),
                  cli.first().section(QLatin1Char(';'), 0, 0));
         QCOMPARE(pokazane.last().section(QLatin1Char('\t'), 0, 0), QString::fromLatin1(Dzis));
+        // A start after the end: empty series and an empty table.
+        od->setDate(QDate(2024, 12, 1));
+        auto* doDnia = Dziecko<QDateEdit>(o.panel, "DateTimePickerIndDo");
+        doDnia->setDate(QDate(2024, 11, 1));
+        QSignalSpy znowu(o.panel, &TPanelWykresow::PoliczonoIndeks);
+        ZamknijKalendarz(doDnia);
+        QVERIFY(o.Policzono(znowu));
+        o.panel->PrzelaczTabele();
+        QCOMPARE(Dziecko<QTableView>(o.panel, "TableInd")->model()->rowCount(), 0);
+        QCOMPARE(o.panel->WykresIndeksu().SeriaIndeksu()->count(), 0);
+        QCOMPARE(o.panel->WykresWartosci().Seria()->count(), 0);
+        doDnia->setDate(QDate(2025, 1, 3));
         // Neither picker goes past today.
         QCOMPARE(od->maximumDate(), QDate(2025, 1, 3));
         QCOMPARE(Dziecko<QDateEdit>(o.panel, "DateTimePickerIndDo")->date(), QDate(2025, 1, 3));
@@ -429,6 +441,9 @@ private Q_SLOTS:
             QVERIFY2(dane.startsWith(p.naglowek), p.nazwa);
             const QImage obraz(plik);
             QCOMPARE(obraz.size(), widok->size());
+            if (const QString katalog = qEnvironmentVariable("MERKAT_ZRZUTY"); !katalog.isEmpty()) {
+                QFile::copy(plik, katalog + QStringLiteral("/zapisany-") + QString::fromLatin1(p.nazwa));
+            }
         }
         QCOMPARE(pytania.size(), 4);
         QCOMPARE(pytania.first(), QStringLiteral("Bitmaps (*.bmp)|bmp"));
