@@ -322,8 +322,10 @@ private Q_SLOTS:
             pytania << filtr + QLatin1Char('|') + rozszerzenie;
             return plik;
         };
+        QSignalSpy koniec(&o.srodowisko.Wykonawca(), &TWykonawca::Zakonczono);
         QTest::mouseClick(Dziecko<QWidget>(o.panel, "BitBtnExp"), Qt::LeftButton);
         QCOMPARE(pytania, QStringList{QStringLiteral("Pliki tekstowe (*.txt)|txt")});
+        QVERIFY(koniec.count() == 1 || koniec.wait(60000));
         const QString wzor = dir.filePath(QStringLiteral("cli.txt"));
         Cli(o.demo.Root(), {QStringLiteral("index"), o.sciezka, QStringLiteral("--export"), wzor});
         const QByteArray zapisane = test::CzytajPlik(plik);
@@ -334,7 +336,9 @@ private Q_SLOTS:
             return dir.filePath(QStringLiteral("brak/indeks.txt"));
         };
         o.panel->Eksportuj();
+        QVERIFY(koniec.count() == 2 || koniec.wait(60000));
         QCOMPARE(o.kom.Info.size(), 1);
+        QVERIFY2(o.kom.Info.first().contains(QStringLiteral("brak")), qPrintable(o.kom.Info.first()));
     }
 
     // "OK" on a past day draws ChartSND and fills the list and the four labels as merkat-cli

@@ -544,24 +544,34 @@ void TPanelWykresow::Eksportuj() {
     if (plik.isEmpty()) {
         return;
     }
-    TOknoCzekania* czekaj = srodowisko_.Okno<TFormCzekaj>();
-    if (czekaj) {
-        czekaj->Pokaz(QStringLiteral("Eksportowanie indeksu..."));
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        EksportujIndeks(plik, wynik_);
-    } catch (const TBladWeWy& b) {
-        QApplication::restoreOverrideCursor();
-        if (czekaj) {
-            czekaj->Ukryj();
+    // The work writes its own copy of the days, so a later computation cannot change them under it.
+    auto wynik = std::make_shared<const TWynikIndeksu>(wynik_);
+    ISrodowiskoOkien* s = &srodowisko_;
+    TWidokPracy widok;
+    widok.Klepsydra = true;
+    const bool ruszyla = srodowisko_.Wykonawca().Uruchom(
+        [plik, wynik](const TPostep&, IKomunikaty&) { EksportujIndeks(plik, *wynik); },
+        [s](const TKoniecPracy& koniec) {
+            if (TFormCzekaj* czekaj = s->Okno<TFormCzekaj>()) {
+                czekaj->Ukryj();
+            }
+            if (!koniec.Wyjatek) {
+                return;
+            }
+            // An input/output error is told with its text; anything else as the handler would.
+            try {
+                std::rethrow_exception(koniec.Wyjatek);
+            } catch (const TBladWeWy& b) {
+                s->Komunikaty().PokazInfo(b.Tekst());
+            } catch (...) {
+                ObsluzBledy(s->Komunikaty(), [&] { std::rethrow_exception(koniec.Wyjatek); });
+            }
+        },
+        widok);
+    if (ruszyla) {
+        if (TFormCzekaj* czekaj = srodowisko_.Okno<TFormCzekaj>()) {
+            czekaj->Pokaz(QStringLiteral("Eksportowanie indeksu..."));
         }
-        srodowisko_.Komunikaty().PokazInfo(b.Tekst());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    if (czekaj) {
-        czekaj->Ukryj();
     }
 }
 
