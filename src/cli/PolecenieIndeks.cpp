@@ -1,4 +1,6 @@
+#include "charts/WykresyPortfela.h"
 #include "cli/Cli.h"
+#include "cli/ObrazWykresu.h"
 #include "cli/OtwarciePortfela.h"
 #include "core/common/Daty.h"
 #include "core/common/Liczby.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 // The portfolio index over a range: the export lines, and the market series beside it.
@@ -24,6 +27,10 @@ struct TOpcjeIndeksu : TOpcjePortfela {
     bool rynek = false;
     std::optional<double> od;
     std::optional<double> doDnia;
+    QString obraz;        // --png: the chart drawn offscreen
+    QSize rozmiar;        // --size
+    bool wartosc = false; // --chart value: ChartWP instead of ChartInd
+    QStringList pokazane; // --show: the market series ticked
 };
 
 TOpcjeIndeksu CzytajOpcje(const QStringList& argumenty) {
@@ -33,6 +40,23 @@ TOpcjeIndeksu CzytajOpcje(const QStringList& argumenty) {
     o.rynek = WezFlage(a, QStringLiteral("--market"));
     o.od = WezDate(a, QStringLiteral("--from"));
     o.doDnia = WezDate(a, QStringLiteral("--to"));
+    o.obraz = WezOpcje(a, QStringLiteral("--png"));
+    o.rozmiar = WezRozmiar(a);
+    const QString wykres = WezOpcje(a, QStringLiteral("--chart"));
+    if (!wykres.isEmpty() && wykres != QLatin1String("index") && wykres != QLatin1String("value")) {
+        throw TBladUzycia{QStringLiteral("--chart oczekuje index albo value, jest %1").arg(wykres)};
+    }
+    o.wartosc = wykres == QLatin1String("value");
+    const QString pokaz = WezOpcje(a, QStringLiteral("--show"));
+    if (!pokaz.isEmpty()) {
+        o.pokazane = pokaz.split(QLatin1Char(','));
+        for (const QString& n : o.pokazane) {
+            if (std::none_of(IndeksyRynku.begin(), IndeksyRynku.end(),
+                             [&](const char* r) { return n == QLatin1String(r); })) {
+                throw TBladUzycia{QStringLiteral("nieznany indeks rynku %1").arg(n)};
+            }
+        }
+    }
     static_cast<TOpcjePortfela&>(o) = WezOpcjePortfela(a);
     return o;
 }
@@ -43,6 +67,22 @@ QString Punkt(double w) {
         t.remove(0, 1);
     }
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The chart of the charts page: ChartInd with the ticked market series, or ChartWP.
+void Rysuj(const TOpcjeIndeksu& o, const TWynikIndeksu& w) {
+    if (o.wartosc) {
+        charts::TWykresWartosci wykres;
+        wykres.Wypelnij(w);
+        ZapiszWykres(wykres.Wykres(), o.rozmiar, o.obraz);
+        return;
+    }
+    charts::TWykresIndeksu wykres;
+    wykres.Wypelnij(w);
+    for (std::size_t i = 0; i < IndeksyRynku.size(); ++i) {
+        wykres.PokazRynek(i, o.pokazane.contains(QString::fromLatin1(IndeksyRynku[i])));
+    }
+    ZapiszWykres(wykres.Wykres(), o.rozmiar, o.obraz);
 }
 
 int Index(TKontekst& k, const QStringList& a) {
@@ -60,6 +100,9 @@ int Index(TKontekst& k, const QStringList& a) {
         } else {
             QString linie = QString::fromLatin1(EksportIndeksu(w));
             k.Wyjscie << linie.remove(QLatin1Char('\r'));
+        }
+        if (!o.obraz.isEmpty()) {
+            Rysuj(o, w);
         }
         if (o.rynek) {
             for (const TSeria& s : w.Rynek) {
@@ -79,12 +122,15 @@ const bool zarejestrowane = RejestrujPolecenia({
     {"index",
      "index FILE.prt [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--export OUT.txt] [--market] [--today "
      "yyyy-mm-dd] "
-     "[--price NAME=VALUE]...",
+     "[--price NAME=VALUE]... [--png OUT.png [--size WxH] [--chart index|value] [--show NAME[,NAME]...]]",
      "The portfolio index over the range (by default from the foundation day to today; neither end later "
      "than today), after the rebuild (--today, --price as for the portfolio table commands). Prints the "
      "export lines yyyy-mm-dd;value;return;index; from the first drawn day, or writes them to OUT.txt with "
      "--export (CR LF). With --market the five market series follow as name<TAB>yyyy-mm-dd<TAB>value "
-     "(per cent change since the first drawn day, three decimals).",
+     "(per cent change since the first drawn day, three decimals). With --png the charts page's chart is "
+     "drawn offscreen at --size (default 800x500) and written as PNG (a Windows bitmap for another "
+     "extension): the index chart with the market series --show names (WIG, WIG20, MIDWIG, WIRR, NIF) "
+     "ticked, or with --chart value the value chart.",
      Index},
 });
 

@@ -6,11 +6,13 @@
 #include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -42,14 +44,17 @@ void PomocPolecenia(QTextStream& out, const TPolecenie& p) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Drawing needs the fonts of a GUI application; nothing is ever shown, so the offscreen
-    // platform serves where no other is chosen.
+    // Drawing needs a GUI application: a report printed to PDF the fonts of one, a chart picture
+    // (--png) the widgets Qt Charts draws with. Nothing is ever shown, so the offscreen platform
+    // serves where no other is chosen; every other command runs on the core alone.
+    const bool obrazy =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--png") == 0; });
     std::unique_ptr<QCoreApplication> app;
-    if (PotrzebujeRysowania(argc, argv)) {
+    if (obrazy || PotrzebujeRysowania(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

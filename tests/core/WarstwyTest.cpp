@@ -26,11 +26,13 @@ const QMap<QString, QStringList>& Warstwy() {
         {QStringLiteral("core"), {QStringLiteral("core")}},
         {QStringLiteral("demo"), {QStringLiteral("core"), QStringLiteral("demo")}},
         {QStringLiteral("render"), {QStringLiteral("core"), QStringLiteral("render")}},
+        {QStringLiteral("charts"), {QStringLiteral("core"), QStringLiteral("charts")}},
         {QStringLiteral("cli"),
-         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("cli")}},
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("charts"),
+          QStringLiteral("cli")}},
         {QStringLiteral("gui"),
-         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("cli"),
-          QStringLiteral("gui")}},
+         {QStringLiteral("core"), QStringLiteral("demo"), QStringLiteral("render"), QStringLiteral("charts"),
+          QStringLiteral("cli"), QStringLiteral("gui")}},
         // The reminder monitor is a program of its own over the core.
         {QStringLiteral("monitor"), {QStringLiteral("core"), QStringLiteral("monitor")}},
     };

@@ -14,6 +14,7 @@
 #include "gui/portfolio/PanelRaportow.h"
 #include "gui/portfolio/PanelTransakcji.h"
 #include "gui/portfolio/PanelUstawien.h"
+#include "gui/portfolio/PanelWykresow.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
@@ -96,10 +97,12 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     new TEksportOperacji(srodowisko_, panelTrans_->ListaKasy(),
                          [this] { return otwarty_ ? &model_->Stan().Kasa() : nullptr; });
 
-    panelWykr_ = PustaStrona(strony_, "PanelWykr", QStringLiteral("Wykresy"));
+    panelWykr_ = new TPanelWykresow(srodowisko_, strony_);
+    panelWykr_->setObjectName(QStringLiteral("PanelWykr"));
+    panelWykr_->setAccessibleName(QStringLiteral("Wykresy"));
     panelUst_ = new TPanelUstawien(strony_);
-    for (QWidget* p : {static_cast<QWidget*>(panelTrans_), static_cast<QWidget*>(panelRap_), panelWykr_,
-                       static_cast<QWidget*>(panelUst_)}) {
+    for (QWidget* p : {static_cast<QWidget*>(panelTrans_), static_cast<QWidget*>(panelRap_),
+                       static_cast<QWidget*>(panelWykr_), static_cast<QWidget*>(panelUst_)}) {
         strony_->addWidget(p);
     }
     strony_->setCurrentWidget(panelTrans_);
@@ -202,6 +205,7 @@ void TPortfelForm::UtworzModel(TListKursow& baza) {
     };
     panelA_->Przypnij(*model_, baza, srodowisko_.Komunikaty());
     panelB_->Przypnij(*model_, srodowisko_.Komunikaty(), PytanieONowaOperacjeOkna(srodowisko_));
+    panelWykr_->Przypnij(model_->Stan(), baza);
 }
 
 void TPortfelForm::UstawBaze(TListKursow& baza) {
@@ -237,6 +241,7 @@ void TPortfelForm::Zaladuj() {
     panelA_->Zaladuj();
     panelB_->Odswiez();
     panelUst_->Wypelnij();
+    panelWykr_->PoOtwarciu();
 }
 
 QString TPortfelForm::Sciezka() const {
@@ -291,6 +296,9 @@ void TPortfelForm::PokazStrone(TStronaPortfela strona) {
     }
     strony_->setCurrentWidget(Panel(model_->Strona()));
     ZaznaczPrzycisk();
+    if (przejscie.Pokazana && model_->Strona() == TStronaPortfela::Wykresy) {
+        panelWykr_->Pokaz(przejscie.Przeliczyc);
+    }
 }
 
 int TPortfelForm::PrzeladujPortfel() {

@@ -25,6 +25,7 @@ class TPanelRaportow;
 class TPanelTransakcji;
 struct TWynikKalkulatora;
 class TPanelUstawien;
+class TPanelWykresow;
 
 // The portfolio window: one portfolio file, its four pages chosen by the tool bar on the right
 // edge, saving with the rename, and the closing questions. The window binds TModelPortfela, which
@@ -91,7 +92,7 @@ private:
     QStackedWidget* strony_ = nullptr;
     TPanelTransakcji* panelTrans_ = nullptr;
     TPanelRaportow* panelRap_ = nullptr;
-    QWidget* panelWykr_ = nullptr;
+    TPanelWykresow* panelWykr_ = nullptr;
     TPanelUstawien* panelUst_ = nullptr;
     TPanelObrotu* panelA_ = nullptr;   // under the transaction list
     TPanelOperacji* panelB_ = nullptr; // under the cash ledger
