@@ -396,6 +396,8 @@ private Q_SLOTS:
         TOkno::Edycja(t.A());
         Dziecko<QTabWidget>(t.okno, "PageControlTrans")->setCurrentIndex(1);
         TOkno::Edycja(t.B());
+        // The layouts take the panels' new modes when their requests are handled.
+        QCoreApplication::processEvents();
         const int najwiecej = 1000 - 100; // the main window's frame, tool bar and margins
         QStringList szerokie;
         for (QWidget* w : t.okno->findChildren<QWidget*>()) {

@@ -316,7 +316,7 @@ QWidget* TPanelWykresow::StronaIndeksu() {
     listaOdn_->setModel(modelOdn_);
     listaOdn_->setFlow(QListView::LeftToRight);
     listaOdn_->setFixedHeight(listaOdn_->fontMetrics().height() + 14);
-    listaOdn_->setMinimumWidth(380);
+    listaOdn_->setMinimumWidth(280); // the page must fit a window a thousand pixels wide
     listaOdn_->setSpacing(2);
     Opisz(etykietaOdn, listaOdn_);
     connect(modelOdn_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* p) {
