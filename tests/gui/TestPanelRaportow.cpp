@@ -15,11 +15,14 @@
 #include "gui/portfolio/PanelRaportow.h"
 #include "gui/portfolio/PortfelForm.h"
 #include "gui/portfolio/UstRapDlg.h"
+#include "gui/portfolio/ZakladkaPit38.h"
+#include "gui/widgets/MoneyEdit.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -206,6 +210,9 @@ private Q_SLOTS:
     void SavingWritesRtfAndPdf();
     void LedgerExportsToHtml();
     void EveryControlHasAnAccessibleName();
+    void Pit38TabShowsWhatTheCliPrints_data();
+    void Pit38TabShowsWhatTheCliPrints();
+    void Pit38DeductionAsTheCliDeducts();
 };
 
 void TestPanelRaportow::EveryTabShowsWhatTheCliPrints_data() {
@@ -477,6 +484,168 @@ void TestPanelRaportow::EveryControlHasAnAccessibleName() {
     QVERIFY2(brak.isEmpty(), qPrintable(brak.join(QStringLiteral(", "))));
     QCOMPARE(test::NazwaDostepna(dialog.DateTimePickerOd()), QStringLiteral("Od"));
     QCOMPARE(test::NazwaDostepna(Dziecko(o.panel, "RichEditOpFin")), QStringLiteral("Operacje finansowe"));
+    // The PIT-38 tab's controls by their labels.
+    const struct {
+        const char* obiekt;
+        const char* nazwa;
+    } pit[] = {{"ComboBoxRokPit", "Rok"},
+               {"EditOdliczenie", "Odliczenie strat z lat ubiegłych"},
+               {"ButtonOdlicz", "Odlicz"},
+               {"RichEditPit38", "PIT-38"}};
+    for (const auto& p : pit) {
+        // Qt on Linux reports a closed combo box's current text as its name and its label by a
+        // relation; the name given is the property.
+        QCOMPARE(Dziecko(o.panel, p.obiekt)->accessibleName(), QString::fromUtf8(p.nazwa));
+    }
+    QCOMPARE(test::NazwaDostepna(Dziecko(o.panel, "EditOdliczenie")),
+             QStringLiteral("Odliczenie strat z lat ubiegłych"));
+}
+
+namespace {
+
+// The PIT-38 summary merkat-cli prints for a year, with a deduction when one is given; the
+// message of a refusal (its "info: " line) in `odmowa`.
+QString Pit38Cli(const TKopiaDemo& demo, const QString& portfel, const QString& rok,
+                 const QString& odliczenie = {}, QString* odmowa = nullptr) {
+    QStringList a{QStringLiteral("report"), QStringLiteral("pit38"), demo.Portfel(portfel),
+                  QStringLiteral("--year"), rok};
+    if (!odliczenie.isEmpty()) {
+        a << QStringLiteral("--deduct") << odliczenie;
+    }
+    QProcess p;
+    p.start(QStringLiteral(MERKAT_CLI),
+            QStringList{QStringLiteral("--root"), demo.Root()} + a +
+                QStringList{QStringLiteral("--today"), QString::fromLatin1(Dzis)});
+    p.waitForFinished(120000);
+    if (odmowa != nullptr) {
+        *odmowa = QString::fromUtf8(p.readAllStandardError()).trimmed().remove(QStringLiteral("info: "));
+    }
+    QString t = QString::fromUtf8(p.readAllStandardOutput());
+    while (t.endsWith(QLatin1Char('\n'))) {
+        t.chop(1);
+    }
+    return t;
+}
+
+QStringList Pozycje(const QComboBox& c) {
+    QStringList p;
+    for (int i = 0; i < c.count(); ++i) {
+        p << c.itemText(i);
+    }
+    return p;
+}
+
+} // namespace
+
+void TestPanelRaportow::Pit38TabShowsWhatTheCliPrints_data() {
+    QTest::addColumn<QString>("portfel");
+    QTest::addColumn<QStringList>("lata");
+    // Demo sells AGROPOL in 2023 and closes FW20Z24 in 2024; Emerytura never sells, so it offers
+    // the current year alone.
+    QTest::newRow("Demo") << QStringLiteral("Demo")
+                          << QStringList{QStringLiteral("2023"), QStringLiteral("2024")};
+    QTest::newRow("Emerytura") << QStringLiteral("Emerytura") << QStringList{QStringLiteral("2025")};
+}
+
+// The years with sales or closings, the last one chosen; each year's text as merkat-cli prints it,
+// kept as the document that is printed and saved; the year chosen stays over a new reckoning.
+void TestPanelRaportow::Pit38TabShowsWhatTheCliPrints() {
+    QFETCH(QString, portfel);
+    QFETCH(QStringList, lata);
+    const TKopiaDemo demo;
+    TOkno o(demo, portfel);
+    o.Wybierz(TPanelRaportow::Pit38);
+    QCOMPARE(o.panel->PageControlRap().tabText(TPanelRaportow::Pit38), QStringLiteral("PIT-38"));
+    auto* rok = Dziecko<QComboBox>(o.panel, "ComboBoxRokPit");
+    QCOMPARE(Pozycje(*rok), lata);
+    QCOMPARE(rok->currentText(), lata.last());
+    for (int i = lata.size() - 1; i >= 0; --i) {
+        rok->setCurrentIndex(i);
+        const QString cli = Pit38Cli(demo, portfel, lata[i]);
+        QVERIFY(cli.startsWith(QStringLiteral("Zestawienie do zeznania PIT-38 za rok ") + lata[i]));
+        QCOMPARE(TekstPola(o.panel->Pole(TPanelRaportow::Pit38)), cli);
+        QCOMPARE(o.panel->Dokument(TPanelRaportow::Pit38).TekstZwykly().trimmed(), cli);
+        Zrzut(o.okno, portfel + QStringLiteral("-pit38-") + lata[i]);
+    }
+    // "Raporty" again: the first year stays chosen, its figures written anew.
+    o.panel->Przelicz(o.okno->Model().Stan(), o.srodowisko.Baza());
+    QCOMPARE(rok->currentText(), lata.first());
+    QCOMPARE(TekstPola(o.panel->Pole(TPanelRaportow::Pit38)), Pit38Cli(demo, portfel, lata.first()));
+    QVERIFY2(o.kom.Cisza(), qPrintable(o.kom.Info.join(QLatin1Char('|'))));
+}
+
+// Demo 2024: income 6 644,00 zł, the 2023 loss of 630,10 zł may be deducted up to 630,10 zł (at
+// once) or 315,05 zł (half). The amount typed is deducted as --deduct does, or refused with the
+// same reason, the figures staying as they were; the saved report is the one shown.
+void TestPanelRaportow::Pit38DeductionAsTheCliDeducts() {
+    const TKopiaDemo demo;
+    const QString portfel = QStringLiteral("Demo");
+    const QString rok = QStringLiteral("2024");
+    TOkno o(demo, portfel);
+    o.Wybierz(TPanelRaportow::Pit38);
+    auto* pole = Dziecko<TMoneyEdit>(o.panel, "EditOdliczenie");
+    const QString bez = Pit38Cli(demo, portfel, rok);
+    QVERIFY(bez.contains(QRegularExpression(QStringLiteral("Podstawa obliczenia podatku +6 644,00 zł"))));
+
+    const struct {
+        const char* wpis;
+        bool odmowa;
+        const char* podstawa; // of the report shown after it
+    } przypadki[] = {
+        {"315,05", false, "6 329,00"}, // 6 644,00 - 315,05 = 6 328,95 -> 6 329
+        {"630.10", false, "6 014,00"}, // the dot typed as a comma; 6 644,00 - 630,10 = 6 013,90 -> 6 014
+        {"700", true, "6 014,00"},     // above the losses that may be deducted: as before
+        {"7000", true, "6 014,00"},    // above the income
+        {"-5", true, "6 014,00"},      // negative
+        {"", false, "6 644,00"},       // an empty field takes the deduction back
+    };
+    QString odliczone = bez;
+    for (const auto& p : przypadki) {
+        const QString wpis = QString::fromLatin1(p.wpis);
+        pole->clear();
+        QTest::keyClicks(pole, wpis);
+        o.kom.Info.clear();
+        QTest::mouseClick(Dziecko<QPushButton>(o.panel, "ButtonOdlicz"), Qt::LeftButton);
+        const QString tekst = TekstPola(o.panel->Pole(TPanelRaportow::Pit38));
+        QVERIFY2(tekst.contains(QRegularExpression(QStringLiteral("Podstawa obliczenia podatku +") +
+                                                   QString::fromLatin1(p.podstawa))),
+                 p.wpis);
+        QString odmowa;
+        const QString cli =
+            Pit38Cli(demo, portfel, rok, QString(wpis).replace(QLatin1Char('.'), QLatin1Char(',')), &odmowa);
+        if (p.odmowa) {
+            QCOMPARE(o.kom.Info, QStringList{odmowa});
+            QVERIFY(cli.isEmpty());
+            QCOMPARE(tekst, odliczone);
+        } else {
+            QVERIFY2(o.kom.Info.isEmpty(), qPrintable(o.kom.Info.join(QLatin1Char('|'))));
+            QCOMPARE(tekst, cli);
+            odliczone = tekst;
+        }
+        QCOMPARE(o.panel->Dokument(TPanelRaportow::Pit38).TekstZwykly().trimmed(), tekst);
+    }
+    QCOMPARE(odliczone, bez);
+
+    // The report saved as RTF is the deducted one.
+    pole->setText(QStringLiteral("315,05"));
+    QTest::keyClick(pole, Qt::Key_Return);
+    QVERIFY(TekstPola(o.panel->Pole(TPanelRaportow::Pit38)) ==
+            Pit38Cli(demo, portfel, rok, QStringLiteral("315,05")));
+    const QString rtf = demo.Plik(QStringLiteral("pit.rtf"));
+    o.panel->WybierzPlik = [&](const TZapisPliku&) {
+        return rtf;
+    };
+    o.panel->Zapisz();
+    QCOMPARE(test::CzytajPlik(rtf), PiszRtf(o.panel->Dokument(TPanelRaportow::Pit38)));
+    QVERIFY(test::CzytajPlik(rtf).contains("Podstawa obliczenia podatku"));
+    QVERIFY(test::CzytajPlik(rtf).contains("6 329,00"));
+    Zrzut(o.okno, QStringLiteral("Demo-pit38-odliczenie"));
+
+    // Another year: its own figures, the deduction not carried over.
+    Dziecko<QComboBox>(o.panel, "ComboBoxRokPit")->setCurrentIndex(0);
+    QVERIFY(pole->text().isEmpty());
+    QCOMPARE(TekstPola(o.panel->Pole(TPanelRaportow::Pit38)),
+             Pit38Cli(demo, portfel, QStringLiteral("2023")));
 }
 
 MERKAT_TEST_OKIEN(TestPanelRaportow)

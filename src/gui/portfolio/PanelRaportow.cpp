@@ -10,6 +10,7 @@
 #include "core/report/PiszRtf.h"
 #include "gui/portfolio/UstRapDlg.h"
 #include "gui/portfolio/WidokDokumentu.h"
+#include "gui/portfolio/ZakladkaPit38.h"
 #include "gui/shell/SrodowiskoOkien.h"
 #include "render/DokumentQt.h"
 
@@ -32,7 +33,8 @@ struct TOpisZakladki {
     const char* Tytul;
 };
 
-constexpr std::array<TOpisZakladki, TPanelRaportow::LiczbaZakladek> Zakladki{{
+// The tabs of a report alone; "PIT-38" after them has its year and deduction above the report.
+constexpr std::array<TOpisZakladki, TPanelRaportow::Pit38> Zakladki{{
     {"TabSheetPortRap", "RichEditInfo", "Portfel"},
     {"TabSheetOpPap", "RichEditOpPap", "Operacje na papierach"},
     {"TabSheetOpFinRap", "RichEditOpFin", "Operacje finansowe"},
@@ -106,6 +108,12 @@ TPanelRaportow::TPanelRaportow(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
         zakladki_->addTab(strona, QString::fromUtf8(z.Tytul));
         pola_[i] = pole;
     }
+    zakladkaPit_ = new TZakladkaPit38(srodowisko_.Komunikaty(), zakladki_);
+    zakladkaPit_->setObjectName(QStringLiteral("TabSheetPit38"));
+    zakladki_->addTab(zakladkaPit_, QStringLiteral("PIT-38"));
+    pola_[Pit38] = &zakladkaPit_->Pole();
+    connect(zakladkaPit_, &TZakladkaPit38::NowyRaport, this,
+            [this](const TDokument& d) { dokumenty_[Pit38] = d; });
     connect(zakladki_, &QTabWidget::currentChanged, this, &TPanelRaportow::ZmienionaZakladka);
 
     auto* uklad = new QVBoxLayout(this);
@@ -158,6 +166,7 @@ void TPanelRaportow::Przelicz(const TStanPortfela& stan, const TListKursow& kurs
     TDokument operacje;
     RapOPap(operacje, stan.Transakcje);
     Pokaz(OperacjeNaPapierach, operacje);
+    zakladkaPit_->Przelicz(stan);
 }
 
 void TPanelRaportow::Drukuj() {

@@ -24,16 +24,17 @@ namespace merkat::gui {
 
 class ISrodowiskoOkien;
 class TUstRapDlg;
+class TZakladkaPit38;
 
 // The reports page of the portfolio window (PanelRap): the tool bar "Drukuj", "Zapisz",
-// "Zapisz jako PDF...", "Ustawienia" over the five report tabs. The reports are the core's
+// "Zapisz jako PDF...", "Ustawienia" over the six report tabs. The reports are the core's
 // documents, shown read-only; printing and saving take the document of the selected tab.
 class TPanelRaportow final : public QWidget {
     Q_OBJECT
 public:
     // The tabs in their order.
-    enum TZakladka { Portfel, OperacjeNaPapierach, OperacjeFinansowe, StopyZwrotu, ZamknietePozycje };
-    static constexpr int LiczbaZakladek = 5;
+    enum TZakladka { Portfel, OperacjeNaPapierach, OperacjeFinansowe, StopyZwrotu, ZamknietePozycje, Pit38 };
+    static constexpr int LiczbaZakladek = 6;
 
     explicit TPanelRaportow(ISrodowiskoOkien& srodowisko, QWidget* rodzic = nullptr);
     ~TPanelRaportow() override;
@@ -42,10 +43,11 @@ public:
     void PokazNaglowek(const TDokument& naglowek);
     // "Raporty" was pressed: the rates of return and closed positions, the cash report of the
     // whole ledger and the operations report again from the rebuilt `stan` (kept for the cash
-    // report's settings until the next call).
+    // report's settings until the next call), and the PIT-38 summary.
     void Przelicz(const TStanPortfela& stan, const TListKursow& kursy);
 
     QTabWidget& PageControlRap() const { return *zakladki_; }
+    TZakladkaPit38& ZakladkaPit() const { return *zakladkaPit_; }
     QTextEdit& Pole(int zakladka) const { return *pola_.at(static_cast<std::size_t>(zakladka)); }
     const TDokument& Dokument(int zakladka) const {
         return dokumenty_.at(static_cast<std::size_t>(zakladka));
@@ -81,6 +83,7 @@ private:
     QTabWidget* zakladki_ = nullptr;
     std::array<QTextEdit*, LiczbaZakladek> pola_{};
     std::array<TDokument, LiczbaZakladek> dokumenty_;
+    TZakladkaPit38* zakladkaPit_ = nullptr;
     // The dialog where the program made none (a window without the main window).
     TUstRapDlg* wlasnyDialog_ = nullptr;
 };
