@@ -12,14 +12,29 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
+
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
 
 namespace merkat {
 namespace {
@@ -80,9 +95,63 @@ struct THistoria {
     qint64 rekordow = 0;
 };
 
+// The ids of the names met so far: open addressing over the name keys, kept at most half full.
+class TIndeksNazw {
+public:
+    TIndeksNazw() : miejsca_(1024, Puste) {}
+
+    // The id of `klucz`, or `nowy` after it was entered under that id.
+    std::uint32_t Znajdz(const TKluczNazwy& klucz, std::uint32_t nowy, bool& dodany) {
+        std::size_t i = Hash(klucz) & (miejsca_.size() - 1);
+        while (miejsca_[i] != Puste) {
+            if (klucze_[miejsca_[i]] == klucz) {
+                dodany = false;
+                return miejsca_[i];
+            }
+            i = (i + 1) & (miejsca_.size() - 1);
+        }
+        dodany = true;
+        miejsca_[i] = nowy;
+        klucze_.push_back(klucz);
+        if (klucze_.size() * 2 > miejsca_.size()) {
+            Powieksz();
+        }
+        return nowy;
+    }
+
+private:
+    static constexpr std::uint32_t Puste = UINT32_MAX;
+
+    static std::size_t Hash(const TKluczNazwy& k) {
+        const std::uint64_t h = (k.starsze ^ (k.mlodsze * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+    void Powieksz() {
+        std::vector<std::uint32_t> nowe(miejsca_.size() * 2, Puste);
+        for (std::uint32_t id = 0; id < klucze_.size(); ++id) {
+            std::size_t i = Hash(klucze_[id]) & (nowe.size() - 1);
+            while (nowe[i] != Puste) {
+                i = (i + 1) & (nowe.size() - 1);
+            }
+            nowe[i] = id;
+        }
+        miejsca_.swap(nowe);
+    }
+
+    std::vector<std::uint32_t> miejsca_;
+    std::vector<TKluczNazwy> klucze_; // by id, as entered
+};
+
+double CzytajDouble(const std::uint8_t* z) {
+    double d;
+    std::memcpy(&d, z, sizeof d);
+    return d;
+}
+
 THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u, TRzadkiPostep& raport) {
+    static_assert(std::endian::native == std::endian::little, "the records are read in place");
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw TBladWeWy(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
     }
     THistoria h;
@@ -92,32 +161,30 @@ THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u,
         throw TBladWeWy(QStringLiteral("Plik %1 jest za duży").arg(sciezka));
     }
     h.wiersze.reserve(static_cast<std::size_t>(h.rekordow));
-    std::unordered_map<TKluczNazwy, std::uint32_t, THashNazwy> indeksNazw;
+    TIndeksNazw indeksNazw;
     std::unordered_map<std::uint64_t, std::uint32_t> indeksDat;
     std::uint64_t ostatniaData = 0;
     std::uint32_t ostatniaDataId = UINT32_MAX;
 
-    constexpr qint64 Blok = 8192;
-    QByteArray bufor(static_cast<qsizetype>(Blok * TKursPelny::Rozmiar), Qt::Uninitialized);
+    constexpr qint64 Blok = 27648; // records: 2.6 MB
+    std::vector<std::uint8_t> bufor(static_cast<std::size_t>(Blok) * TKursPelny::Rozmiar);
     qint64 przeczytane = 0;
     while (przeczytane < h.rekordow) {
         const qint64 ile = std::min(Blok, h.rekordow - przeczytane);
         const qint64 bajtow = ile * static_cast<qint64>(TKursPelny::Rozmiar);
-        if (plik.read(bufor.data(), bajtow) != bajtow) {
+        if (plik.read(reinterpret_cast<char*>(bufor.data()), bajtow) != bajtow) {
             throw TBladWeWy(QStringLiteral("Błąd odczytu pliku %1: %2").arg(sciezka, plik.errorString()));
         }
-        const auto* z = reinterpret_cast<const std::uint8_t*>(bufor.constData());
+        const std::uint8_t* z = bufor.data();
         for (qint64 i = 0; i < ile; ++i, z += TKursPelny::Rozmiar) {
-            const TKursPelny r = TKursPelny::Czytaj(z);
-            std::uint8_t pole[TNapis16::Rozmiar];
-            r.Nazwa.Pisz(pole);
-            const std::uint64_t kluczDaty = KluczDaty(r.Data);
+            const double data = CzytajDouble(z + PelnyOff::Data);
+            const std::uint64_t kluczDaty = KluczDaty(data);
             if (ostatniaDataId == UINT32_MAX || kluczDaty != ostatniaData) {
                 const auto [it, nowa] =
                     indeksDat.try_emplace(kluczDaty, static_cast<std::uint32_t>(h.daty.size()));
                 if (nowa) {
-                    h.daty.push_back(r.Data);
-                    h.datyWlaczone.push_back(!u.OdDaty || PorownajDaty(r.Data, u.Data) >= 0);
+                    h.daty.push_back(data);
+                    h.datyWlaczone.push_back(!u.OdDaty || PorownajDaty(data, u.Data) >= 0);
                 }
                 ostatniaData = kluczDaty;
                 ostatniaDataId = it->second;
@@ -125,14 +192,21 @@ THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u,
             if (!h.datyWlaczone[ostatniaDataId]) {
                 continue;
             }
-            const TKluczNazwy klucz = KluczNazwy(pole, r.Nazwa.Dlugosc());
-            const auto [it, nowa] = indeksNazw.try_emplace(klucz, static_cast<std::uint32_t>(h.nazwy.size()));
+            // The length byte is clamped to the field, as every short string is read.
+            const int dlugosc = std::min<int>(z[PelnyOff::Nazwa], TNapis16::MaksDlugosc);
+            const TKluczNazwy klucz = KluczNazwy(z + PelnyOff::Nazwa, dlugosc);
+            bool nowa = false;
+            const std::uint32_t id =
+                indeksNazw.Znajdz(klucz, static_cast<std::uint32_t>(h.nazwy.size()), nowa);
             if (nowa) {
-                h.nazwy.push_back(r.Nazwa.Bajty());
+                h.nazwy.emplace_back(reinterpret_cast<const char*>(z + PelnyOff::Nazwa + 1), dlugosc);
                 h.kluczeNazw.push_back(klucz);
             }
-            h.wiersze.push_back(
-                {it->second, ostatniaDataId, {r.Wolumen, r.Otwarcie, r.Maksimum, r.Minimum, r.Zamkniecie}});
+            h.wiersze.push_back({id,
+                                 ostatniaDataId,
+                                 {CzytajDouble(z + PelnyOff::Wolumen), CzytajDouble(z + PelnyOff::Otwarcie),
+                                  CzytajDouble(z + PelnyOff::Maksimum), CzytajDouble(z + PelnyOff::Minimum),
+                                  CzytajDouble(z + PelnyOff::Zamkniecie)}});
         }
         przeczytane += ile;
         if (!raport(przeczytane)) {
@@ -156,17 +230,26 @@ std::vector<std::uint32_t> Rangi(const std::vector<K>& klucze, Mniejszy mniejszy
     return ranga;
 }
 
-// Reorders `kolejnosc` stably by the class of each row (classes 0 .. liczbaKlas-1).
-template <typename Klasa>
-void SortujStabilnie(std::vector<std::uint32_t>& kolejnosc, std::size_t liczbaKlas, Klasa klasa) {
+// Reorders `kolejnosc` stably by the class of each row (classes 0 .. liczbaKlas-1, one per row
+// in `klasy`, by row).
+void SortujStabilnie(std::vector<std::uint32_t>& kolejnosc, std::size_t liczbaKlas,
+                     const std::vector<std::uint32_t>& klasy) {
     std::vector<std::uint32_t> poczatki(liczbaKlas + 1, 0);
+    bool uporzadkowane = true;
+    std::uint32_t poprzednia = 0;
     for (const std::uint32_t w : kolejnosc) {
-        ++poczatki[klasa(w) + 1];
+        const std::uint32_t k = klasy[w];
+        ++poczatki[k + 1];
+        uporzadkowane = uporzadkowane && k >= poprzednia;
+        poprzednia = k;
+    }
+    if (uporzadkowane) { // the usual case for the dates: the file is kept day after day
+        return;
     }
     std::partial_sum(poczatki.begin(), poczatki.end(), poczatki.begin());
     std::vector<std::uint32_t> wynik(kolejnosc.size());
     for (const std::uint32_t w : kolejnosc) {
-        wynik[poczatki[klasa(w)]++] = w;
+        wynik[poczatki[klasy[w]]++] = w;
     }
     kolejnosc.swap(wynik);
 }
@@ -180,14 +263,14 @@ std::vector<std::uint32_t> Sortuj(const THistoria& h, bool wgNazwy) {
     std::transform(h.daty.begin(), h.daty.end(), kluczeDat.begin(), KluczDaty);
     const std::vector<std::uint32_t> rangaDaty =
         Rangi(kluczeDat, [](std::uint64_t a, std::uint64_t b) { return a < b; });
+    std::vector<std::uint32_t> poNazwie(h.wiersze.size());
+    std::vector<std::uint32_t> poDacie(h.wiersze.size());
+    for (std::size_t w = 0; w < h.wiersze.size(); ++w) {
+        poNazwie[w] = rangaNazwy[h.wiersze[w].nazwa];
+        poDacie[w] = rangaDaty[h.wiersze[w].data];
+    }
     std::vector<std::uint32_t> kolejnosc(h.wiersze.size());
     std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
-    auto poNazwie = [&](std::uint32_t w) {
-        return rangaNazwy[h.wiersze[w].nazwa];
-    };
-    auto poDacie = [&](std::uint32_t w) {
-        return rangaDaty[h.wiersze[w].data];
-    };
     if (wgNazwy) {
         SortujStabilnie(kolejnosc, h.daty.size(), poDacie);
         SortujStabilnie(kolejnosc, h.nazwy.size(), poNazwie);
@@ -197,120 +280,6 @@ std::vector<std::uint32_t> Sortuj(const THistoria& h, bool wgNazwy) {
     }
     return kolejnosc;
 }
-
-// Builds the text lines of the rows.
-class TLinie {
-public:
-    TLinie(const THistoria& h, const TUstawieniaKonwersji& u, const std::vector<QByteArray>& tekstyDat)
-        : h_(h), tekstyDat_(tekstyDat), pola_(u.Wartosci()), separator_(DoCp1250(u.SeparatorUzywany())),
-          liczby_(u.PrzecinekDziesietny, u.SeparatorTysiecy) {}
-
-    void Dopisz(QByteArray& cel, std::uint32_t wiersz) const {
-        const TWiersz& w = h_.wiersze[wiersz];
-        for (qsizetype i = 0; i < pola_.size(); ++i) {
-            if (i > 0) {
-                cel += separator_;
-            }
-            switch (pola_[i].unicode()) {
-            case 'N':
-                cel += h_.nazwy[w.nazwa];
-                break;
-            case 'D':
-                cel += tekstyDat_[w.data];
-                break;
-            case 'O':
-                liczby_.Dopisz(cel, w.wartosci[Otwarcie]);
-                break;
-            case 'H':
-                liczby_.Dopisz(cel, w.wartosci[Maksimum]);
-                break;
-            case 'L':
-                liczby_.Dopisz(cel, w.wartosci[Minimum]);
-                break;
-            case 'C':
-                liczby_.Dopisz(cel, w.wartosci[Zamkniecie]);
-                break;
-            case 'V':
-                liczby_.Dopisz(cel, w.wartosci[Wolumen]);
-                break;
-            default:
-                break;
-            }
-        }
-        cel += "\r\n";
-    }
-
-private:
-    const THistoria& h_;
-    const std::vector<QByteArray>& tekstyDat_;
-    QString pola_;
-    QByteArray separator_;
-    TFormatLiczby liczby_;
-};
-
-// One target file, written beside itself and put in place whole at the end. Appending copies the
-// old content first and ends its last line when it is not ended.
-class TPlikCelu {
-public:
-    TPlikCelu(const QString& sciezka, bool zastap) : plik_(sciezka) {
-        if (!plik_.open(QIODevice::WriteOnly)) {
-            throw TBladWeWy(
-                QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik_.errorString()));
-        }
-        if (!zastap && QFileInfo::exists(sciezka)) {
-            DopiszStaraTresc(sciezka);
-        }
-        bufor_.reserve(Porcja + 4096);
-    }
-
-    QByteArray& Bufor() { return bufor_; }
-    void Oproznij(bool zawsze = false) {
-        if (bufor_.size() >= Porcja || (zawsze && !bufor_.isEmpty())) {
-            if (plik_.write(bufor_) != bufor_.size()) {
-                throw TBladWeWy(
-                    QStringLiteral("Błąd zapisu pliku %1: %2").arg(plik_.fileName(), plik_.errorString()));
-            }
-            bufor_.clear();
-        }
-    }
-    void Zatwierdz() {
-        Oproznij(true);
-        // Flushed first: commit() does not notice a failing final flush of the buffered tail and
-        // would put a cut file in place.
-        if (!plik_.flush() || !plik_.commit()) {
-            throw TBladWeWy(
-                QStringLiteral("Błąd zapisu pliku %1: %2").arg(plik_.fileName(), plik_.errorString()));
-        }
-    }
-
-private:
-    static constexpr qsizetype Porcja = 1 << 20;
-
-    void DopiszStaraTresc(const QString& sciezka) {
-        QFile stary(sciezka);
-        if (!stary.open(QIODevice::ReadOnly)) {
-            throw TBladWeWy(
-                QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, stary.errorString()));
-        }
-        char ostatni = '\n';
-        QByteArray porcja;
-        while (!(porcja = stary.read(Porcja)).isEmpty()) {
-            ostatni = porcja.back();
-            if (plik_.write(porcja) != porcja.size()) {
-                throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka, plik_.errorString()));
-            }
-        }
-        if (stary.error() != QFileDevice::NoError) {
-            throw TBladWeWy(QStringLiteral("Błąd odczytu pliku %1: %2").arg(sciezka, stary.errorString()));
-        }
-        if (ostatni != '\n' && ostatni != '\r') {
-            bufor_ += "\r\n";
-        }
-    }
-
-    QSaveFile plik_;
-    QByteArray bufor_;
-};
 
 // The date texts of every date a written row uses (the field D or the file names from DATA).
 std::vector<QByteArray> TekstyDat(const THistoria& h, const TWzorDaty& wzor, bool potrzebne) {
@@ -329,6 +298,398 @@ std::vector<QByteArray> TekstyDat(const THistoria& h, const TWzorDaty& wzor, boo
     }
     return teksty;
 }
+
+// A growing text buffer written through raw pointers: Miejsce(n) gives room for n more bytes.
+struct TBufor {
+    std::vector<char> dane;
+    std::size_t uzyte = 0;
+
+    char* Miejsce(std::size_t n) {
+        if (uzyte + n > dane.size()) {
+            dane.resize(std::max(dane.size() * 2, uzyte + n));
+        }
+        return dane.data() + uzyte;
+    }
+    void Dopisz(const char* z, std::size_t n) {
+        std::memcpy(Miejsce(n), z, n);
+        uzyte += n;
+    }
+};
+
+// Builds the text lines of the rows.
+class TLinie {
+public:
+    TLinie(const THistoria& h, const TUstawieniaKonwersji& u, const std::vector<QByteArray>& tekstyDat)
+        : h_(h), tekstyDat_(tekstyDat), separator_(DoCp1250(u.SeparatorUzywany())),
+          liczby_(u.PrzecinekDziesietny, u.SeparatorTysiecy) {
+        std::size_t najdluzszaData = 0;
+        for (const QByteArray& t : tekstyDat_) {
+            najdluzszaData = std::max(najdluzszaData, static_cast<std::size_t>(t.size()));
+        }
+        for (const QChar z : u.Wartosci()) {
+            pola_.push_back(static_cast<char>(z.unicode()));
+            maksLinii_ += z == QLatin1Char('N')   ? TNapis16::MaksDlugosc
+                          : z == QLatin1Char('D') ? najdluzszaData
+                                                  : TFormatLiczby::MaksSzybki;
+        }
+        maksLinii_ += static_cast<std::size_t>(separator_.size()) * pola_.size() + 2;
+    }
+
+    void Pisz(TBufor& cel, std::uint32_t wiersz) const {
+        const TWiersz& w = h_.wiersze[wiersz];
+        char* p = cel.Miejsce(maksLinii_);
+        for (std::size_t i = 0; i < pola_.size(); ++i) {
+            if (i > 0) {
+                std::memcpy(p, separator_.constData(), static_cast<std::size_t>(separator_.size()));
+                p += separator_.size();
+            }
+            double liczba = 0;
+            switch (pola_[i]) {
+            case 'N': {
+                const QByteArray& n = h_.nazwy[w.nazwa];
+                std::memcpy(p, n.constData(), static_cast<std::size_t>(n.size()));
+                p += n.size();
+                continue;
+            }
+            case 'D': {
+                const QByteArray& d = tekstyDat_[w.data];
+                std::memcpy(p, d.constData(), static_cast<std::size_t>(d.size()));
+                p += d.size();
+                continue;
+            }
+            case 'O':
+                liczba = w.wartosci[Otwarcie];
+                break;
+            case 'H':
+                liczba = w.wartosci[Maksimum];
+                break;
+            case 'L':
+                liczba = w.wartosci[Minimum];
+                break;
+            case 'C':
+                liczba = w.wartosci[Zamkniecie];
+                break;
+            case 'V':
+                liczba = w.wartosci[Wolumen];
+                break;
+            default:
+                continue;
+            }
+            if (char* koniec = liczby_.PiszSzybko(p, liczba)) {
+                p = koniec;
+            } else {
+                // The long way: the number may be longer than the room the line was given.
+                const QByteArray tekst = liczby_.Tekst(liczba);
+                cel.uzyte = static_cast<std::size_t>(p - cel.dane.data());
+                cel.Dopisz(tekst.constData(), static_cast<std::size_t>(tekst.size()));
+                p = cel.Miejsce(maksLinii_);
+            }
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        cel.uzyte = static_cast<std::size_t>(p - cel.dane.data());
+    }
+
+private:
+    const THistoria& h_;
+    const std::vector<QByteArray>& tekstyDat_;
+    std::vector<char> pola_;
+    QByteArray separator_;
+    TFormatLiczby liczby_;
+    std::size_t maksLinii_ = 0;
+};
+
+// A run of rows written as one piece of text: rows [od, do_) of one list of rows.
+struct TKawalek {
+    std::size_t lista;
+    std::size_t od;
+    std::size_t do_;
+};
+
+// Formats the pieces on worker threads, a few pieces ahead of the writer, and hands them out in
+// order. With no workers the writer's own thread formats each piece when it asks for it.
+class TFormatowanie {
+public:
+    TFormatowanie(const TLinie& linie, const std::vector<const std::vector<std::uint32_t>*>& listy,
+                  const std::vector<TKawalek>& kawalki, int watki)
+        : linie_(linie), listy_(listy), kawalki_(kawalki),
+          miejsca_(static_cast<std::size_t>(std::max(1, 2 * watki))) {
+        for (int i = 0; i < watki; ++i) {
+            watki_.emplace_back([this] { Pracuj(); });
+        }
+    }
+    ~TFormatowanie() {
+        {
+            const std::lock_guard blokada(mutex_);
+            koniec_ = true;
+        }
+        zmiana_.notify_all();
+        for (std::thread& w : watki_) {
+            w.join();
+        }
+    }
+
+    // The text of piece i; valid until Zwolnij(i). Pieces are asked for in order.
+    const TBufor& Czekaj(std::size_t i) {
+        TMiejsce& m = miejsca_[i % miejsca_.size()];
+        if (watki_.empty()) {
+            Formatuj(m.tekst, kawalki_[i]);
+            return m.tekst;
+        }
+        std::unique_lock blokada(mutex_);
+        zmiana_.wait(blokada, [&] { return m.kawalek == i; });
+        if (m.blad) {
+            std::rethrow_exception(m.blad);
+        }
+        return m.tekst;
+    }
+    void Zwolnij(std::size_t i) {
+        if (watki_.empty()) {
+            return;
+        }
+        {
+            const std::lock_guard blokada(mutex_);
+            zwolnione_ = i + 1;
+        }
+        zmiana_.notify_all();
+    }
+
+private:
+    struct TMiejsce {
+        TBufor tekst;
+        std::size_t kawalek = SIZE_MAX; // the piece the text is of, once ready
+        std::exception_ptr blad;
+    };
+
+    void Formatuj(TBufor& tekst, const TKawalek& k) const {
+        const std::vector<std::uint32_t>& wiersze = *listy_[k.lista];
+        tekst.uzyte = 0;
+        for (std::size_t w = k.od; w < k.do_; ++w) {
+            linie_.Pisz(tekst, wiersze[w]);
+        }
+    }
+
+    void Pracuj() {
+        for (;;) {
+            const std::size_t i = nastepny_.fetch_add(1);
+            if (i >= kawalki_.size()) {
+                return;
+            }
+            TMiejsce& m = miejsca_[i % miejsca_.size()];
+            {
+                std::unique_lock blokada(mutex_);
+                zmiana_.wait(blokada, [&] { return koniec_ || i < zwolnione_ + miejsca_.size(); });
+                if (koniec_) {
+                    return;
+                }
+            }
+            std::exception_ptr blad;
+            try {
+                Formatuj(m.tekst, kawalki_[i]);
+            } catch (...) {
+                blad = std::current_exception();
+            }
+            {
+                const std::lock_guard blokada(mutex_);
+                m.blad = blad;
+                m.kawalek = i;
+            }
+            zmiana_.notify_all();
+        }
+    }
+
+    const TLinie& linie_;
+    const std::vector<const std::vector<std::uint32_t>*>& listy_;
+    const std::vector<TKawalek>& kawalki_;
+    std::vector<TMiejsce> miejsca_;
+    std::atomic<std::size_t> nastepny_{0};
+    std::mutex mutex_;
+    std::condition_variable zmiana_;
+    std::size_t zwolnione_ = 0;
+    bool koniec_ = false;
+    std::vector<std::thread> watki_;
+};
+
+int LiczbaWatkow() {
+    cpu_set_t zbior;
+    CPU_ZERO(&zbior);
+    const int procesorow = sched_getaffinity(0, sizeof(zbior), &zbior) == 0
+                               ? CPU_COUNT(&zbior)
+                               : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(procesorow, 1, 16);
+}
+
+// Cuts every list into pieces of at most Wierszy rows, each list at least one piece (an empty
+// one too, so every file of the many-files mode is written).
+std::vector<TKawalek> Kawalki(const std::vector<const std::vector<std::uint32_t>*>& listy) {
+    constexpr std::size_t Wierszy = 16384;
+    std::vector<TKawalek> kawalki;
+    for (std::size_t l = 0; l < listy.size(); ++l) {
+        const std::size_t n = listy[l]->size();
+        std::size_t od = 0;
+        do {
+            const std::size_t do_ = std::min(n, od + Wierszy);
+            kawalki.push_back({l, od, do_});
+            od = do_;
+        } while (od < n);
+    }
+    return kawalki;
+}
+
+// One target file, written beside itself and put in place whole: a QSaveFile committed at once,
+// or a temporary the batch (TPartia) syncs and renames with the others. Appending copies the old
+// content first and ends its last line when it is not ended.
+class TPlikCelu {
+public:
+    TPlikCelu(std::unique_ptr<QFileDevice> plik, const QString& sciezka, bool zastap)
+        : plik_(std::move(plik)), sciezka_(sciezka) {
+        if (!plik_->isOpen() && !plik_->open(QIODevice::WriteOnly)) {
+            throw TBladWeWy(
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik_->errorString()));
+        }
+        if (!zastap && QFileInfo::exists(sciezka)) {
+            DopiszStaraTresc(sciezka);
+        }
+    }
+
+    QByteArray& Bufor() { return bufor_; }
+    qint64 Zapisane() const { return zapisane_; }
+    void Pisz(const char* dane, std::size_t n) {
+        Oproznij();
+        Zapisz(dane, static_cast<qint64>(n));
+    }
+    // Writes what is left; a QSaveFile is then put in place, a temporary closed.
+    void Zatwierdz() {
+        Oproznij();
+        // Flushed first: commit() does not notice a failing final flush of the buffered tail and
+        // would put a cut file in place.
+        bool ok = plik_->flush();
+        if (auto* zapis = dynamic_cast<QSaveFile*>(plik_.get())) {
+            ok = ok && zapis->commit();
+        } else {
+            plik_->close();
+            ok = ok && plik_->error() == QFileDevice::NoError;
+        }
+        if (!ok) {
+            throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka_, plik_->errorString()));
+        }
+    }
+
+private:
+    static constexpr qint64 Porcja = 1 << 20;
+
+    void Zapisz(const char* dane, qint64 n) {
+        zapisane_ += n;
+        if (n > 0 && plik_->write(dane, n) != n) {
+            throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka_, plik_->errorString()));
+        }
+    }
+    void Oproznij() {
+        Zapisz(bufor_.constData(), bufor_.size());
+        bufor_.clear();
+    }
+
+    void DopiszStaraTresc(const QString& sciezka) {
+        QFile stary(sciezka);
+        if (!stary.open(QIODevice::ReadOnly)) {
+            throw TBladWeWy(
+                QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, stary.errorString()));
+        }
+        char ostatni = '\n';
+        QByteArray porcja;
+        while (!(porcja = stary.read(Porcja)).isEmpty()) {
+            ostatni = porcja.back();
+            Zapisz(porcja.constData(), porcja.size());
+        }
+        if (stary.error() != QFileDevice::NoError) {
+            throw TBladWeWy(QStringLiteral("Błąd odczytu pliku %1: %2").arg(sciezka, stary.errorString()));
+        }
+        if (ostatni != '\n' && ostatni != '\r') {
+            bufor_ += "\r\n";
+        }
+    }
+
+    std::unique_ptr<QFileDevice> plik_;
+    QString sciezka_;
+    QByteArray bufor_;
+    qint64 zapisane_ = 0;
+};
+
+// The files of the many-files mode, put in place a batch at a time: every file of a batch is
+// written to a temporary beside its target, then the temporaries are made durable together with
+// one sync of the file system, then each is renamed over its target and the folder synced. A
+// target thus holds its old content or its new, never a part; temporaries of a batch not put in
+// place are removed.
+class TPartia {
+public:
+    explicit TPartia(const QString& katalog) : katalog_(katalog) {}
+    ~TPartia() {
+        for (const TPlik& p : pliki_) {
+            QFile::remove(p.tymczasowy);
+        }
+    }
+
+    // An open temporary for `cel`, removed again unless the batch puts it in place.
+    std::unique_ptr<QFileDevice> NowyPlik(const QString& cel) {
+        auto plik = std::make_unique<QTemporaryFile>(cel + QStringLiteral(".XXXXXX"));
+        plik->setAutoRemove(false);
+        if (!plik->open()) {
+            throw TBladWeWy(QStringLiteral("Nie można zapisać pliku %1: %2").arg(cel, plik->errorString()));
+        }
+        pliki_.push_back({plik->fileName(), cel, false});
+        // A temporary is private to its owner; the target keeps the rights it had, or gets
+        // those of a plain new file.
+        plik->setPermissions(QFileInfo::exists(cel) ? QFile::permissions(cel)
+                                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        return plik;
+    }
+    // The file from the last NowyPlik is complete and closed.
+    void Dodaj(qint64 bajtow) {
+        pliki_.back().gotowy = true;
+        bajtow_ += bajtow;
+    }
+
+    bool Pelna() const { return pliki_.size() >= 2048 || bajtow_ >= (qint64(256) << 20); }
+
+    void Zatwierdz() {
+        if (pliki_.empty()) {
+            return;
+        }
+        const QByteArray folder = QFile::encodeName(katalog_);
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            throw TBladWeWy(QStringLiteral("Błąd zapisu w katalogu %1").arg(katalog_));
+        }
+        while (!pliki_.empty()) {
+            const TPlik& p = pliki_.front();
+            if (!p.gotowy) { // cut short by a stop or an error
+                QFile::remove(p.tymczasowy);
+            } else if (::rename(QFile::encodeName(p.tymczasowy).constData(),
+                                QFile::encodeName(p.cel).constData()) != 0) {
+                ::close(fd);
+                throw TBladWeWy(QStringLiteral("Nie można zapisać pliku %1").arg(p.cel));
+            }
+            pliki_.pop_front();
+        }
+        ::fsync(fd);
+        ::close(fd);
+        bajtow_ = 0;
+    }
+
+private:
+    QString katalog_;
+    struct TPlik {
+        QString tymczasowy;
+        QString cel;
+        bool gotowy;
+    };
+    std::deque<TPlik> pliki_;
+    qint64 bajtow_ = 0;
+};
 
 struct TGrupa {
     QString wartosc; // the file name without the extension, as first met
@@ -361,27 +722,36 @@ std::vector<TGrupa> Grupuj(const THistoria& h, const std::vector<std::uint32_t>&
     return grupy;
 }
 
+// Writes the pieces in order; progress advances by rows written.
 class TZapis {
 public:
-    TZapis(const TLinie& linie, TRzadkiPostep& raport, qint64 poczatek, qint64 wierszy, qint64 naWiersze)
-        : linie_(linie), raport_(raport), poczatek_(poczatek), wierszy_(std::max<qint64>(1, wierszy)),
-          naWiersze_(naWiersze) {}
+    TZapis(TFormatowanie& f, const std::vector<TKawalek>& kawalki, TRzadkiPostep& raport, qint64 poczatek,
+           qint64 wierszy, qint64 naWiersze)
+        : f_(f), kawalki_(kawalki), raport_(raport), poczatek_(poczatek),
+          wierszy_(std::max<qint64>(1, wierszy)), naWiersze_(naWiersze) {}
 
-    void Pisz(TPlikCelu& cel, const std::vector<std::uint32_t>& kolejnosc, std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
-            linie_.Dopisz(cel.Bufor(), kolejnosc[i]);
-            cel.Oproznij();
-            ++zapisane_;
-            if ((zapisane_ & 1023) == 0 && !Raport()) {
-                throw TPrzerwano{};
-            }
+    // Writes the next piece into `cel`; false when there are no more.
+    std::size_t Nastepny() const { return nastepny_; }
+    bool Koniec() const { return nastepny_ >= kawalki_.size(); }
+    const TKawalek& Biezacy() const { return kawalki_[nastepny_]; }
+    void Pisz(TPlikCelu& cel) {
+        const TKawalek& k = kawalki_[nastepny_];
+        const TBufor& tekst = f_.Czekaj(nastepny_);
+        cel.Pisz(tekst.dane.data(), tekst.uzyte);
+        f_.Zwolnij(nastepny_);
+        ++nastepny_;
+        zapisane_ += static_cast<qint64>(k.do_ - k.od);
+        if (!Raport()) {
+            throw TPrzerwano{};
         }
     }
     bool Raport() { return raport_(poczatek_ + zapisane_ * naWiersze_ / wierszy_); }
 
 private:
-    const TLinie& linie_;
+    TFormatowanie& f_;
+    const std::vector<TKawalek>& kawalki_;
     TRzadkiPostep& raport_;
+    std::size_t nastepny_ = 0;
     qint64 poczatek_;
     qint64 wierszy_;
     qint64 naWiersze_;
@@ -427,15 +797,22 @@ TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHist
             u.Wartosci().contains(QLatin1Char('D')) || (!u.JedenPlik && !wgNazwyPlikow);
         const std::vector<QByteArray> tekstyDat = TekstyDat(h, wzor, potrzebneDaty);
         const TLinie linie(h, u, tekstyDat);
-        TZapis zapis(linie, raport, wszystkich, static_cast<qint64>(kolejnosc.size()), wszystkich);
+        const int watki = kolejnosc.size() >= 32768 ? LiczbaWatkow() : 0;
 
         if (u.JedenPlik) {
-            TPlikCelu cel(u.Cel, u.Zastap);
+            const std::vector<const std::vector<std::uint32_t>*> listy{&kolejnosc};
+            const std::vector<TKawalek> kawalki = Kawalki(listy);
+            TFormatowanie formatowanie(linie, listy, kawalki, watki);
+            TZapis zapis(formatowanie, kawalki, raport, wszystkich, static_cast<qint64>(kolejnosc.size()),
+                         wszystkich);
+            TPlikCelu cel(std::make_unique<QSaveFile>(u.Cel), u.Cel, u.Zastap);
             if (u.UzyjNaglowka) {
                 cel.Bufor() += DoCp1250(u.Naglowek);
                 cel.Bufor() += "\r\n";
             }
-            zapis.Pisz(cel, kolejnosc, 0, kolejnosc.size());
+            while (!zapis.Koniec()) {
+                zapis.Pisz(cel);
+            }
             if (!zapis.Raport()) {
                 throw TPrzerwano{};
             }
@@ -452,17 +829,46 @@ TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHist
                     return TWynikKonwersji::Odmowa;
                 }
             }
-            const QDir katalog(u.Cel);
+            std::vector<const std::vector<std::uint32_t>*> listy;
+            listy.reserve(grupy.size());
             for (const TGrupa& g : grupy) {
-                const QString nazwa = g.wartosc + rozszerzenie;
-                QString sciezka = ZnajdzBezWielkosciLiter(katalog.path(), nazwa);
-                if (sciezka.isEmpty()) {
-                    sciezka = katalog.filePath(nazwa);
-                }
-                TPlikCelu cel(sciezka, u.Zastap);
-                zapis.Pisz(cel, g.wiersze, 0, g.wiersze.size());
-                cel.Zatwierdz();
+                listy.push_back(&g.wiersze);
             }
+            const std::vector<TKawalek> kawalki = Kawalki(listy);
+            TFormatowanie formatowanie(linie, listy, kawalki, watki);
+            TZapis zapis(formatowanie, kawalki, raport, wszystkich, static_cast<qint64>(kolejnosc.size()),
+                         wszystkich);
+            const QDir katalog(u.Cel);
+            TPartia partia(katalog.path());
+            try {
+                while (!zapis.Koniec()) {
+                    const TGrupa& g = grupy[zapis.Biezacy().lista];
+                    const QString nazwa = g.wartosc + rozszerzenie;
+                    QString sciezka = ZnajdzBezWielkosciLiter(katalog.path(), nazwa);
+                    if (sciezka.isEmpty()) {
+                        sciezka = katalog.filePath(nazwa);
+                    }
+                    TPlikCelu cel(partia.NowyPlik(sciezka), sciezka, u.Zastap);
+                    const std::size_t lista = zapis.Biezacy().lista;
+                    while (!zapis.Koniec() && zapis.Biezacy().lista == lista) {
+                        zapis.Pisz(cel);
+                    }
+                    cel.Zatwierdz();
+                    partia.Dodaj(cel.Zapisane());
+                    if (partia.Pelna()) {
+                        partia.Zatwierdz();
+                    }
+                }
+            } catch (...) {
+                // The files finished before a stop or an error stay, as they did when each was
+                // put in place at once; the one being written does not.
+                try {
+                    partia.Zatwierdz();
+                } catch (const std::exception&) {
+                }
+                throw;
+            }
+            partia.Zatwierdz();
             zapis.Raport(); // everything is in place: a request to stop comes too late to matter
         }
     } catch (const TPrzerwano&) {

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace merkat {
 namespace {
@@ -148,42 +150,52 @@ TFormatLiczby::TFormatLiczby(bool przecinekDziesietny, int separatorTysiecy)
                                                              : separatorTysiecy == SepTysiecySpacja ? ' '
                                                                                                     : 0) {}
 
-void TFormatLiczby::Dopisz(QByteArray& cel, double wartosc) const {
-    // Fast path for the common case. The value in hundredths is exact enough below 10^12 (an
-    // error under 0,01 of a hundredth), so away from a tie it rounds as FormatKwoty does; values
-    // near a tie, large ones and the non-finite take FormatKwoty's own digits.
+char* TFormatLiczby::PiszSzybko(char* cel, double wartosc) const {
+    // The value in hundredths is exact enough below 10^12 (an error under 0,01 of a hundredth),
+    // so away from a tie it rounds as FormatKwoty does; values near a tie, large ones and the
+    // non-finite take FormatKwoty's own digits.
     const double modul = std::fabs(wartosc);
     if (!(modul < 1e12)) {
-        DopiszZFormatuKwoty(cel, wartosc);
-        return;
+        return nullptr;
     }
     const double setne = modul * 100.0;
     const double calosc = std::floor(setne);
     const double ulamek = setne - calosc;
     if (std::fabs(ulamek - 0.5) < 0.01) {
-        DopiszZFormatuKwoty(cel, wartosc);
-        return;
+        return nullptr;
     }
     const std::uint64_t r = static_cast<std::uint64_t>(calosc) + (ulamek > 0.5 ? 1 : 0);
     if (wartosc < 0 && r != 0) {
-        cel += '-';
+        *cel++ = '-';
     }
     char cyfry[24];
-    int n = 0;
-    std::uint64_t calkowite = r / 100;
-    do {
-        cyfry[n++] = static_cast<char>('0' + calkowite % 10);
-        calkowite /= 10;
-    } while (calkowite != 0);
-    for (int i = n - 1; i >= 0; --i) {
-        cel += cyfry[i];
-        if (tysiecy_ != 0 && i > 0 && i % 3 == 0) {
-            cel += tysiecy_;
+    const char* koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, r / 100).ptr;
+    const int n = static_cast<int>(koniec - cyfry);
+    if (tysiecy_ == 0) {
+        std::memcpy(cel, cyfry, static_cast<std::size_t>(n));
+        cel += n;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            *cel++ = cyfry[i];
+            const int zostalo = n - 1 - i;
+            if (zostalo > 0 && zostalo % 3 == 0) {
+                *cel++ = tysiecy_;
+            }
         }
     }
-    cel += dziesietny_;
-    cel += static_cast<char>('0' + (r / 10) % 10);
-    cel += static_cast<char>('0' + r % 10);
+    *cel++ = dziesietny_;
+    *cel++ = static_cast<char>('0' + (r / 10) % 10);
+    *cel++ = static_cast<char>('0' + r % 10);
+    return cel;
+}
+
+void TFormatLiczby::Dopisz(QByteArray& cel, double wartosc) const {
+    char bufor[MaksSzybki];
+    if (const char* koniec = PiszSzybko(bufor, wartosc)) {
+        cel.append(bufor, koniec - bufor);
+    } else {
+        DopiszZFormatuKwoty(cel, wartosc);
+    }
 }
 
 void TFormatLiczby::DopiszZFormatuKwoty(QByteArray& cel, double wartosc) const {

@@ -61,6 +61,10 @@ public:
     TFormatLiczby(bool przecinekDziesietny, int separatorTysiecy);
 
     void Dopisz(QByteArray& cel, double wartosc) const;
+    // The same text written at `cel`, which has room for MaksSzybki bytes; returns the end, or
+    // nullptr for the rare values Dopisz spells out the long way (large, near a tie, non-finite).
+    static constexpr int MaksSzybki = 32;
+    char* PiszSzybko(char* cel, double wartosc) const;
     QByteArray Tekst(double wartosc) const {
         QByteArray b;
         Dopisz(b, wartosc);

@@ -1,5 +1,7 @@
 #include "core/market/Konwersja.h"
 
+#include "core/market/KonwersjaFormaty.h"
+
 #include "core/common/Cp1250.h"
 #include "core/common/Daty.h"
 #include "core/market/RekordyKursow.h"
@@ -11,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace merkat {
 namespace {
@@ -370,6 +374,151 @@ TEST_F(KonwersjaEksport, APartialRecordAtTheEndIsNoRecord) {
            Zakoduj({Kurs("KGHM", "2004-03-15", 1)}) + Zakoduj({Kurs("PKOBP", "2004-03-15", 2)}).left(95));
     ASSERT_EQ(Eksport(Ustawienia("NC")), TWynikKonwersji::Zakonczona);
     EXPECT_EQ(Tresc(cel), QStringLiteral("KGHM;1,00\r\n"));
+}
+
+// A history large enough to be formatted in parallel pieces: 250 securities x 170 sessions with
+// the values every number path meets (near a tie, large, negative, zero, non-finite) and names
+// whose length byte overstates the field.
+std::vector<TKursPelny> DuzaHistoria() {
+    std::vector<TKursPelny> h;
+    const double pierwszy = Dzien("2004-01-05");
+    const double specjalne[] = {0.125, 1e13, -1234.567, 0, std::nan(""), 2.675, 999999.995, -0.001};
+    for (int d = 0; d < 170; ++d) {
+        for (int p = 0; p < 250; ++p) {
+            const int n = (p * 37) % 250; // not in name order
+            TKursPelny r =
+                Kurs("X", "2004-01-05", 10 + n + d / 100.0, (n * 7919 + d) % 100000, n * 0.5 + 0.005,
+                     1234567.891 + d, d % 9 == 0 ? specjalne[(n + d) % 8] : n + 0.01 * d);
+            r.Data = pierwszy + d + (d / 5) * 2;
+            r.Nazwa = QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0'));
+            h.push_back(r);
+        }
+    }
+    // A length byte of 200: the name is read as the field's 15 characters.
+    std::uint8_t pole[TNapis16::Rozmiar];
+    TNapis16(QStringLiteral("DLUGANAZWASPOLKI")).Pisz(pole);
+    pole[0] = 200;
+    h[123].Nazwa = TNapis16::Czytaj(pole);
+    return h;
+}
+
+// The export's lines written the plain way: every record sorted (file order kept among equal
+// name and day), each field by the format classes.
+QByteArray LinieWzorcowe(std::vector<TKursPelny> h, const char* pola, bool wgNazwy, const TWzorDaty& wzor,
+                         const TFormatLiczby& liczby) {
+    std::stable_sort(h.begin(), h.end(), [&](const TKursPelny& a, const TKursPelny& b) {
+        const QByteArray na = a.Nazwa.Bajty(), nb = b.Nazwa.Bajty();
+        if (wgNazwy && na != nb) {
+            return na < nb;
+        }
+        if (a.Data != b.Data) {
+            return a.Data < b.Data;
+        }
+        return !wgNazwy && na < nb;
+    });
+    QByteArray w;
+    for (const TKursPelny& r : h) {
+        for (const char* p = pola; *p; ++p) {
+            if (p != pola) {
+                w += ';';
+            }
+            switch (*p) {
+            case 'N':
+                w += r.Nazwa.Bajty();
+                break;
+            case 'D':
+                w += wzor.Tekst(r.Data);
+                break;
+            case 'O':
+                w += liczby.Tekst(r.Otwarcie);
+                break;
+            case 'H':
+                w += liczby.Tekst(r.Maksimum);
+                break;
+            case 'L':
+                w += liczby.Tekst(r.Minimum);
+                break;
+            case 'C':
+                w += liczby.Tekst(r.Zamkniecie);
+                break;
+            case 'V':
+                w += liczby.Tekst(r.Wolumen);
+                break;
+            }
+        }
+        w += "\r\n";
+    }
+    return w;
+}
+
+TEST_F(KonwersjaEksport, LargeHistoryMatchesThePlainLineByLineExport) {
+    const std::vector<TKursPelny> h = DuzaHistoria();
+    Zapisz(zrodlo, Zakoduj(h));
+    const TWzorDaty wzor(QStringLiteral("rrrr-mm-dd"));
+    for (const bool wgNazwy : {true, false}) {
+        for (const int tysiecy : {SepTysiecyBrak, SepTysiecySpacja}) {
+            SCOPED_TRACE(testing::Message() << "by name " << wgNazwy << ", thousands " << tysiecy);
+            TUstawieniaKonwersji u = Ustawienia("NDOHLCV");
+            u.SortujWgNazwy = wgNazwy;
+            u.SeparatorTysiecy = tysiecy;
+            u.Zastap = true;
+            ASSERT_EQ(Eksport(u), TWynikKonwersji::Zakonczona);
+            const QByteArray oczekiwane =
+                LinieWzorcowe(h, "NDOHLCV", wgNazwy, wzor, TFormatLiczby(true, tysiecy));
+            const QByteArray wynik = Czytaj(cel);
+            ASSERT_EQ(wynik.size(), oczekiwane.size());
+            EXPECT_TRUE(wynik == oczekiwane);
+        }
+    }
+}
+
+// Many files from a large history: each file holds its security's lines; stopped while writing,
+// the files finished stay complete, the rest keep their old content, and no temporary is left.
+TEST_F(KonwersjaEksport, ManyFilesAreEachOldOrNewAfterAStop) {
+    const std::vector<TKursPelny> h = DuzaHistoria();
+    Zapisz(zrodlo, Zakoduj(h));
+    const QString katalog = dir.filePath(QStringLiteral("papiery"));
+    ASSERT_TRUE(QDir().mkpath(katalog));
+    std::map<QByteArray, std::vector<TKursPelny>> wgPapieru;
+    for (const TKursPelny& r : h) {
+        wgPapieru[r.Nazwa.Bajty()].push_back(r);
+    }
+    const TWzorDaty wzor(QStringLiteral("rrrr-mm-dd"));
+    const TFormatLiczby liczby(true, SepTysiecyBrak);
+    for (const auto& [nazwa, rekordy] : wgPapieru) {
+        Zapisz(katalog + QLatin1Char('/') + ZCp1250(nazwa) + QStringLiteral(".txt"), "stare\r\n");
+    }
+    TUstawieniaKonwersji u = Ustawienia("NDC");
+    u.JedenPlik = false;
+    u.NazwyPlikowZ = 0;
+    u.Cel = katalog;
+    u.Zastap = true;
+    const qint64 polowa = static_cast<qint64>(h.size()) * 3 / 2;
+    const TPostep postep = [&](qint64 zrobione, qint64) {
+        return zrobione < polowa;
+    };
+    ASSERT_EQ(Eksport(u, postep), TWynikKonwersji::Przerwana);
+    int nowych = 0, starych = 0;
+    for (const auto& [nazwa, rekordy] : wgPapieru) {
+        const QByteArray tresc = Czytaj(katalog + QLatin1Char('/') + ZCp1250(nazwa) + QStringLiteral(".txt"));
+        if (tresc == "stare\r\n") {
+            ++starych;
+        } else {
+            EXPECT_EQ(tresc, LinieWzorcowe(rekordy, "NDC", true, wzor, liczby)) << nazwa.constData();
+            ++nowych;
+        }
+    }
+    EXPECT_GT(nowych, 0);
+    EXPECT_GT(starych, 0);
+    EXPECT_EQ(QDir(katalog).entryList(QDir::Files).size(), static_cast<qsizetype>(wgPapieru.size()));
+
+    ASSERT_EQ(Eksport(u), TWynikKonwersji::Zakonczona);
+    for (const auto& [nazwa, rekordy] : wgPapieru) {
+        EXPECT_EQ(Czytaj(katalog + QLatin1Char('/') + ZCp1250(nazwa) + QStringLiteral(".txt")),
+                  LinieWzorcowe(rekordy, "NDC", true, wzor, liczby))
+            << nazwa.constData();
+    }
+    EXPECT_EQ(QDir(katalog).entryList(QDir::Files).size(), static_cast<qsizetype>(wgPapieru.size()));
 }
 
 } // namespace
