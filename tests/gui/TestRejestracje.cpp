@@ -336,13 +336,14 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
         return w;
     };
     QCOMPARE(nazwy("ToolBarGlowny"),
-             (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Kalkulator...")}));
+             (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Kursy..."),
+                          QStringLiteral("Kalkulator...")}));
     QCOMPARE(nazwy("ToolBarOkna"),
              (QStringList{QStringLiteral("WWW"), QStringLiteral("Poprzednie okno"),
                           QStringLiteral("Następne okno"), QStringLiteral("Zamknij okno")}));
     m.UstawTekstNaPrzyciskach(true);
-    QCOMPARE(nazwy("ToolBarGlowny"),
-             (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Kalkulator")}));
+    QCOMPARE(nazwy("ToolBarGlowny"), (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Kursy"),
+                                                  QStringLiteral("Kalkulator")}));
     m.UstawTekstNaPrzyciskach(false);
     QCOMPARE(nazwy("ToolBarGlowny").first(), QStringLiteral("Otwórz portfel..."));
 }
