@@ -160,7 +160,7 @@ void TFormKursy::ZbudujKontrolki() {
     LabelZm = Nazwany(new QLabel(PanelB), "LabelZm");
     LabelCH = Nazwany(new QLabel(PanelB), "LabelCH");
     for (QLabel* l : {LabelCT, LabelZm, LabelCH}) {
-        l->setMinimumWidth(140);
+        l->setMinimumWidth(120);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -181,30 +181,37 @@ void TFormKursy::ZbudujKontrolki() {
     SpinBoxDlugosc->setValue(u.value(KluczOpcji("Dlugosc"), 20).toInt());
     ComboBoxRodzaj->setCurrentIndex(u.value(KluczOpcji("Wykladnicza"), false).toBool() ? 1 : 0);
 
-    auto* dolny = new QHBoxLayout(PanelB);
-    dolny->setContentsMargins(4, 2, 4, 2);
-    const auto pole = [&](const char* etykieta, QWidget* w) {
+    // Two rows, so that the window fits a main window of 1000 pixels: the choice and the
+    // commands, then the options and the three labels.
+    auto* panel = new QVBoxLayout(PanelB);
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setSpacing(2);
+    auto* gorny = new QHBoxLayout;
+    auto* dolny = new QHBoxLayout;
+    panel->addLayout(gorny);
+    panel->addLayout(dolny);
+    const auto pole = [&](QHBoxLayout* rzad, const char* etykieta, QWidget* w) {
         auto* l = new QLabel(QString::fromUtf8(etykieta), PanelB);
         Opisz(l, w);
-        dolny->addWidget(l);
-        dolny->addWidget(w);
+        rzad->addWidget(l);
+        rzad->addWidget(w);
     };
-    dolny->addWidget(ComboBoxPTyp);
-    pole("&Papier:", ComboBoxPap);
-    dolny->addWidget(ToolButtonOK);
-    pole("&Od:", ComboBoxOd);
-    pole("&Do:", ComboBoxDo);
+    gorny->addWidget(ComboBoxPTyp);
+    pole(gorny, "&Papier:", ComboBoxPap);
+    gorny->addWidget(ToolButtonOK);
+    pole(gorny, "&Od:", ComboBoxOd);
+    pole(gorny, "&Do:", ComboBoxDo);
     for (QToolButton* b : {Button5, Button6, ToolButtonDrukuj, ToolButtonSchowek, ToolButtonZapisz}) {
-        dolny->addWidget(b);
+        gorny->addWidget(b);
     }
-    dolny->addWidget(CheckBoxSrednia);
-    pole("D&ługość:", SpinBoxDlugosc);
-    pole("&Rodzaj:", ComboBoxRodzaj);
-    dolny->addSpacing(12);
+    gorny->addStretch(1);
     dolny->addWidget(LabelCT);
     dolny->addWidget(LabelZm);
     dolny->addWidget(LabelCH);
     dolny->addStretch(1);
+    dolny->addWidget(CheckBoxSrednia);
+    pole(dolny, "D&ługość:", SpinBoxDlugosc);
+    pole(dolny, "&Rodzaj:", ComboBoxRodzaj);
 
     auto* menu = new QMenuBar(this);
     QMenu* wykres = menu->addMenu(QStringLiteral("&Wykres spółki"));
@@ -228,6 +235,8 @@ void TFormKursy::ZbudujKontrolki() {
     uklad->setMenuBar(menu);
     uklad->addWidget(Chart, 1);
     uklad->addWidget(PanelB);
+
+    PokazSerie(); // the empty chart with its axes in place
 
     connect(ComboBoxPTyp, &QComboBox::currentIndexChanged, this, &TFormKursy::ComboBoxPTypChange);
     connect(ToolButtonOK, &QToolButton::clicked, this, &TFormKursy::BitBtnOKClick);
@@ -365,6 +374,8 @@ void TFormKursy::PokazSerie() {
         }
     }
     osX_->setRange(0, std::max(1, ile - 1));
+    // An axis without dates would draw its title out of place.
+    osX_->setTitleVisible(ile > 0);
     const double margines = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
     osY_->setRange(min - margines, max + margines);
     PokazSrednia();
