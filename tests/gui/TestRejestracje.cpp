@@ -337,13 +337,14 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     };
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Kursy..."),
-                          QStringLiteral("Kalkulator...")}));
+                          QStringLiteral("Uaktualnij bazę..."), QStringLiteral("Kalkulator...")}));
     QCOMPARE(nazwy("ToolBarOkna"),
              (QStringList{QStringLiteral("WWW"), QStringLiteral("Poprzednie okno"),
                           QStringLiteral("Następne okno"), QStringLiteral("Zamknij okno")}));
     m.UstawTekstNaPrzyciskach(true);
-    QCOMPARE(nazwy("ToolBarGlowny"), (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Kursy"),
-                                                  QStringLiteral("Kalkulator")}));
+    QCOMPARE(nazwy("ToolBarGlowny"),
+             (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Kursy"),
+                          QStringLiteral("Uaktualnij bazę"), QStringLiteral("Kalkulator")}));
     m.UstawTekstNaPrzyciskach(false);
     QCOMPARE(nazwy("ToolBarGlowny").first(), QStringLiteral("Otwórz portfel..."));
 }
