@@ -4,7 +4,9 @@
 #include "core/common/Komunikaty.h"
 #include "core/common/Liczby.h"
 #include "core/common/NumeryBledow.h"
+#include "core/common/Pliki.h"
 #include "core/market/ListKursow.h"
+#include "core/market/RekordyKursow.h"
 #include "core/market/Split.h"
 #include "core/market/TmpKursy.h"
 
@@ -38,6 +40,7 @@ double CenaObligacjiWykresu(const TListKursow& baza, const QString& nazwa, doubl
 bool TTabelaWykresu::Zaladuj(const TListKursow& baza, const QString& nazwa, const QString& sciezkaSplitow,
                              IKomunikaty& komunikaty) {
     punkty_.clear();
+    swiece_.clear();
     nazwa_.clear();
     zakresOd_ = zakresDo_ = 0;
     pierwszy_ = 1;
@@ -48,6 +51,7 @@ bool TTabelaWykresu::Zaladuj(const TListKursow& baza, const QString& nazwa, cons
     }
     nazwa_ = nazwa;
     const TKursyPapieru& papier = baza.Papiery()[static_cast<std::size_t>(i)];
+    typ_ = papier.Typ;
     const QString przycieta = PrzytnijNazwe(nazwa);
     // Split.dat read once for the whole history, by the same rule as every single lookup.
     const std::vector<TSplit> splity = SplityPapieru(przycieta, sciezkaSplitow);
@@ -152,6 +156,45 @@ QString TTabelaWykresu::Odczyt(double x) const {
     }
     const TPunktWykresu& p = Punkt(static_cast<int>(k));
     return TekstDaty(static_cast<double>(p.Dzien)) + QStringLiteral(" - ") + FormatKwoty(p.Cena);
+}
+
+bool TTabelaWykresu::ZaladujSwiece(const TListKursow& baza, const QString& katalogKursow,
+                                   const QString& sciezkaSplitow) {
+    swiece_.assign(punkty_.size(), TSwieca{});
+    const QString przycieta = PrzytnijNazwe(nazwa_);
+    const QString nazwaPliku = przycieta + QStringLiteral(".kur");
+    if (przycieta.isEmpty() || !ZwyklaNazwaPliku(nazwaPliku)) {
+        return false;
+    }
+    const QString sciezka = ZnajdzBezWielkosciLiter(katalogKursow, nazwaPliku);
+    if (sciezka.isEmpty()) {
+        return false;
+    }
+    const QByteArray dane = CzytajCalyPlik(sciezka);
+    const std::vector<TSplit> splity = SplityPapieru(przycieta, sciezkaSplitow);
+    const auto cena = [&](double kurs, double dzien) {
+        double c = kurs / WspolczynnikZeSplitow(splity, dzien);
+        return typ_ == TypObligacji ? CenaObligacjiWykresu(baza, przycieta, c, dzien) : c;
+    };
+    const auto* p = reinterpret_cast<const std::uint8_t*>(dane.constData());
+    const std::size_t ile = static_cast<std::size_t>(dane.size()) / TKursPelny::Rozmiar;
+    for (std::size_t r = 0; r < ile; ++r) {
+        const TKursPelny k = TKursPelny::Czytaj(p + r * TKursPelny::Rozmiar);
+        const double dzien = std::floor(k.Data);
+        if (!std::isfinite(dzien)) {
+            continue;
+        }
+        // The first point of that day, as the points are sorted by day.
+        const auto it = std::lower_bound(punkty_.begin(), punkty_.end(), dzien,
+                                         [](const TPunktWykresu& a, double d) { return a.Dzien < d; });
+        if (it == punkty_.end() || it->Dzien != dzien) {
+            continue;
+        }
+        TSwieca& s = swiece_[static_cast<std::size_t>(it - punkty_.begin())];
+        s = {true, cena(k.Otwarcie, k.Data), cena(k.Maksimum, k.Data), cena(k.Minimum, k.Data),
+             cena(k.Zamkniecie, k.Data)};
+    }
+    return true;
 }
 
 std::vector<double> TTabelaWykresu::SredniaProsta(int dlugosc) const {

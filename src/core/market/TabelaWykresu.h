@@ -17,6 +17,15 @@ struct TPunktWykresu {
     double Cena = 0;
 };
 
+// A point's session as a candle: open, high, low and close on the same scale as the point.
+struct TSwieca {
+    bool Jest = false; // the company file has a quote of that day
+    double Otwarcie = 0;
+    double Maksimum = 0;
+    double Minimum = 0;
+    double Zamkniecie = 0;
+};
+
 // How the last day's change is coloured.
 enum class TKolorZmiany { Bialy, Czerwony, Zielony };
 
@@ -67,6 +76,13 @@ public:
     // the table.
     QString Odczyt(double x) const;
 
+    // "Świece": the sessions of the loaded security from its company file NAME.kur in
+    // `katalogKursow` (the full quotes, as wgpw_all.dat holds them), one per point, with the
+    // point's split factor and bond rule applied to each price. False when there is no such file
+    // (a security without full quotes); throws TBladWeWy when it cannot be read.
+    bool ZaladujSwiece(const TListKursow& baza, const QString& katalogKursow, const QString& sciezkaSplitow);
+    const std::vector<TSwieca>& Swiece() const { return swiece_; }
+
     // Moving averages of `dlugosc` points over the whole table, one value per point; the points
     // before the first full window have none (NaN). The exponential one starts at the simple
     // mean of its first window and weighs each later price by 2 / (dlugosc + 1).
@@ -76,6 +92,8 @@ public:
 private:
     QString nazwa_;
     std::vector<TPunktWykresu> punkty_;
+    std::vector<TSwieca> swiece_;
+    int typ_ = 0;
     int zakresOd_ = 0;
     int zakresDo_ = 0;
     int pierwszy_ = 1;

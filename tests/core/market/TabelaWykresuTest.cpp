@@ -238,5 +238,35 @@ TEST(TabelaWykresu, MovingAveragesStartAtTheirFirstFullWindow) {
     }
 }
 
+TEST(TabelaWykresu, CandlesComeFromTheCompanyFileWithTheSplitsApplied) {
+    // Quotes on 03-01 to 03-03, a split of 2 on 03-02; PKO.kur has 03-01 and 03-03 only.
+    TWykres w({Notowanie(N("PKO"), "2004-03-01", 20), Notowanie(N("PKO"), "2004-03-02", 22),
+               Notowanie(N("PKO"), "2004-03-03", 12)},
+              "DS=1000\r\n", {}, {Split("PKO", "2004-03-02", 2)});
+    const std::vector<TKursPelny> kur = {
+        KursPelnyDnia(TNapis16(N("PKO")), DzienZTekstu("2004-03-01"), 19, 21, 18, 20, 100, 'A'),
+        KursPelnyDnia(TNapis16(N("PKO")), DzienZTekstu("2004-03-03"), 11, 13, 10, 12, 100, 'A')};
+    ZapiszPlik(w.root.Plik("pko.kur"), Bajty(kur)); // found whatever the letter case
+    ASSERT_TRUE(w.Zaladuj("PKO"));
+    ASSERT_TRUE(w.tabela.ZaladujSwiece(w.baza, w.root.Kursy(), SciezkaSplitow(w.root.Root())));
+    const std::vector<TSwieca>& s = w.tabela.Swiece();
+    ASSERT_EQ(s.size(), 3u);
+    ASSERT_TRUE(s[0].Jest);
+    EXPECT_DOUBLE_EQ(s[0].Otwarcie, 9.5); // 19 / 2
+    EXPECT_DOUBLE_EQ(s[0].Maksimum, 10.5);
+    EXPECT_DOUBLE_EQ(s[0].Minimum, 9);
+    EXPECT_DOUBLE_EQ(s[0].Zamkniecie, w.tabela.Punkt(1).Cena);
+    EXPECT_FALSE(s[1].Jest);
+    ASSERT_TRUE(s[2].Jest);
+    EXPECT_DOUBLE_EQ(s[2].Maksimum, 13);
+
+    // A security without a company file has no candles.
+    TWykres bez({Notowanie(N("KGHM"), "2004-03-01", 20)});
+    ASSERT_TRUE(bez.Zaladuj("KGHM"));
+    EXPECT_FALSE(bez.tabela.ZaladujSwiece(bez.baza, bez.root.Kursy(), SciezkaSplitow(bez.root.Root())));
+    ASSERT_EQ(bez.tabela.Swiece().size(), 1u);
+    EXPECT_FALSE(bez.tabela.Swiece()[0].Jest);
+}
+
 } // namespace
 } // namespace merkat::test
