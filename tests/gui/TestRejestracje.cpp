@@ -337,6 +337,7 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     };
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel..."), QStringLiteral("Nowy portfel..."),
+                          QStringLiteral("Kursy..."), QStringLiteral("Uaktualnij bazę..."),
                           QStringLiteral("Tabele prowizji..."), QStringLiteral("Organizer..."),
                           QStringLiteral("Kalkulator..."), QStringLiteral("Reklama ...")}));
     QCOMPARE(nazwy("ToolBarOkna"),
@@ -345,6 +346,7 @@ void TestRejestracje::ToolButtonsAreNamedByCaptionOrToolTip() {
     m.UstawTekstNaPrzyciskach(true);
     QCOMPARE(nazwy("ToolBarGlowny"),
              (QStringList{QStringLiteral("Otwórz portfel"), QStringLiteral("Nowy portfel"),
+                          QStringLiteral("Kursy"), QStringLiteral("Uaktualnij bazę"),
                           QStringLiteral("Tabele prowizji"), QStringLiteral("Organizer"),
                           QStringLiteral("Kalkulator"), QStringLiteral("Reklama")}));
     m.UstawTekstNaPrzyciskach(false);

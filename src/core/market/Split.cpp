@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace merkat {
@@ -71,30 +72,38 @@ QString SciezkaSplitow(const QString& katalogProgramu) {
     return QDir(katalogProgramu).filePath(QStringLiteral("dane/Split.dat"));
 }
 
-int WspolczynnikSplitu(const QString& nazwa, const QString& sciezkaSplitow, double dzien) {
-    if (!QFileInfo::exists(sciezkaSplitow)) {
-        return 1;
+std::vector<TSplit> SplityPapieru(const QString& nazwa, const QString& sciezkaSplitow) {
+    std::vector<TSplit> w;
+    // A character Windows-1250 cannot hold never occurs in a stored name.
+    if (!QFileInfo::exists(sciezkaSplitow) || !MiesciSieWCp1250(nazwa)) {
+        return w;
     }
     const QByteArray dane = CzytajCalyPlik(sciezkaSplitow, MaksRozmiarSplitow);
-    // A character Windows-1250 cannot hold never occurs in a stored name.
-    if (!MiesciSieWCp1250(nazwa)) {
-        return 1;
-    }
     const QByteArray szukana = WielkieAZ(DoCp1250(nazwa));
-    constexpr std::int64_t Maks = std::numeric_limits<std::int32_t>::max();
-    std::int64_t wynik = 1;
-    for (const TSplit& s : DekodujSplity(dane)) {
+    for (TSplit& s : DekodujSplity(dane)) {
         // A factor below 1 is no split (the window refuses it); dividing prices by a product of
         // 0 or of a negative factor would make every later figure of the security meaningless.
-        if (s.Wspolczynnik < 1 || !(s.Data >= dzien)) {
-            continue;
+        if (s.Wspolczynnik >= 1 && WielkieAZ(s.Nazwa.Bajty()) == szukana) {
+            w.push_back(std::move(s));
         }
-        if (WielkieAZ(s.Nazwa.Bajty()) == szukana) {
+    }
+    return w;
+}
+
+int WspolczynnikZeSplitow(const std::vector<TSplit>& splity, double dzien) {
+    constexpr std::int64_t Maks = std::numeric_limits<std::int32_t>::max();
+    std::int64_t wynik = 1;
+    for (const TSplit& s : splity) {
+        if (s.Data >= dzien) {
             // Saturates instead of overflowing: no real history gets near it.
             wynik = std::min(wynik * s.Wspolczynnik, Maks);
         }
     }
     return static_cast<int>(wynik);
+}
+
+int WspolczynnikSplitu(const QString& nazwa, const QString& sciezkaSplitow, double dzien) {
+    return WspolczynnikZeSplitow(SplityPapieru(nazwa, sciezkaSplitow), dzien);
 }
 
 } // namespace merkat

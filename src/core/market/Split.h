@@ -42,4 +42,9 @@ QString SciezkaSplitow(const QString& katalogProgramu);
 // change takes effect at once. Throws TBladWeWy when the file exists but cannot be read.
 int WspolczynnikSplitu(const QString& nazwa, const QString& sciezkaSplitow, double dzien);
 
+// The splits of one name (compared as above), read once, for a caller that needs the factor of
+// many days: WspolczynnikSplitu of each day is WspolczynnikZeSplitow of these records.
+std::vector<TSplit> SplityPapieru(const QString& nazwa, const QString& sciezkaSplitow);
+int WspolczynnikZeSplitow(const std::vector<TSplit>& splity, double dzien);
+
 } // namespace merkat

@@ -26,7 +26,8 @@ const TUklad& UkladProgramu() {
               {L("Pobieranie notowań..."), true},
               {L("Konwersja...")},
               {L("Zakres danych...")},
-              {L("Uruchom monitor organizera..."), true}}},
+              {L("Uruchom monitor organizera..."), true},
+              {L("Import notowań z plików..."), true}}},
             {L("O&kna"), {{L("&Kaskadowo")}, {L("&Zamknij okno")}, {L("Zamknij &wszystkie")}}, true},
             {L("Po&moc"), {{L("Pomoc...")}, {L("&O programie...")}}},
         };

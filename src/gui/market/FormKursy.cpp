@@ -1,0 +1,507 @@
+#include "gui/market/FormKursy.h"
+
+#include "core/common/Daty.h"
+#include "core/common/Komunikaty.h"
+#include "core/common/NumeryBledow.h"
+#include "core/market/ListKursow.h"
+#include "core/market/Split.h"
+#include "gui/common/Etykiety.h"
+#include "gui/shell/Aplikacja.h"
+#include "gui/shell/Rejestracje.h"
+#include "gui/shell/SrodowiskoOkien.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsLineItem>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace merkat::gui {
+
+namespace {
+
+template <typename T> T* Nazwany(T* w, const char* nazwa) {
+    w->setObjectName(QString::fromLatin1(nazwa));
+    return w;
+}
+
+// A hint "tool tip|status-bar text": the tool tip names the icon-only button.
+QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap ikona,
+                      const char* podpowiedz) {
+    auto* b = Nazwany(new QToolButton(rodzic), nazwa);
+    const QStringList czesci = QString::fromUtf8(podpowiedz).split(QLatin1Char('|'));
+    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setToolTip(czesci.value(0));
+    b->setStatusTip(czesci.value(1));
+    b->setAccessibleName(czesci.value(0));
+    b->setAutoRaise(true);
+    return b;
+}
+
+// About this many dates stand under the line, whatever the range.
+constexpr int EtykietDat = 8;
+
+QString KluczOpcji(const char* nazwa) {
+    return QStringLiteral("Wykres/") + QString::fromLatin1(nazwa);
+}
+
+} // namespace
+
+TFormKursy::TFormKursy(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
+    : QWidget(rodzic), srodowisko_(srodowisko) {
+    setObjectName(QStringLiteral("FormKursy"));
+    setWindowTitle(QStringLiteral("Zestawienie kursów papierów wartościowych..."));
+    WybierzPlikBmp = [](QWidget* okno) {
+        return QFileDialog::getSaveFileName(okno, QString(), QString(),
+                                            QStringLiteral("Mapa bitowa 24 bitowa (*.bmp)"));
+    };
+    ZbudujKontrolki();
+}
+
+TFormKursy::~TFormKursy() = default;
+
+void TFormKursy::ZbudujKontrolki() {
+    // The chart: dark with a gradient, no legend, one lime line of 1 pixel without markers.
+    wykres_ = new QChart;
+    QLinearGradient tlo(0, 0, 0, 1);
+    tlo.setCoordinateMode(QGradient::ObjectBoundingMode);
+    tlo.setColorAt(0, QColor(40, 40, 56));
+    tlo.setColorAt(1, QColor(0, 0, 0));
+    wykres_->setBackgroundBrush(tlo);
+    wykres_->legend()->hide();
+    SeriesClose = new QLineSeries;
+    SeriesClose->setName(QStringLiteral("Zamknięcie"));
+    SeriesClose->setPen(QPen(QColor(0, 255, 0), 1));
+    seriaSrednia_ = new QLineSeries;
+    seriaSrednia_->setPen(QPen(QColor(255, 200, 0), 1));
+    wykres_->addSeries(SeriesClose);
+    wykres_->addSeries(seriaSrednia_);
+    osX_ = new QCategoryAxis;
+    osX_->setTitleText(QStringLiteral("Data sesji"));
+    osX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    osY_ = new QValueAxis;
+    osY_->setTitleText(QStringLiteral("Wartość [PLN]"));
+    osY_->setLabelFormat(QStringLiteral("%.2f"));
+    for (QAbstractAxis* os : {static_cast<QAbstractAxis*>(osX_), static_cast<QAbstractAxis*>(osY_)}) {
+        os->setTitleBrush(Qt::white);
+        os->setLabelsBrush(Qt::white);
+        os->setGridLineColor(QColor(80, 80, 100));
+    }
+    wykres_->addAxis(osX_, Qt::AlignBottom);
+    wykres_->addAxis(osY_, Qt::AlignLeft);
+    for (QLineSeries* s : {SeriesClose, seriaSrednia_}) {
+        s->attachAxis(osX_);
+        s->attachAxis(osY_);
+    }
+    Chart = Nazwany(new QChartView(wykres_, this), "Chart");
+    Chart->setRenderHint(QPainter::Antialiasing, false);
+    Chart->setAccessibleName(QStringLiteral("Wykres"));
+    Chart->setMouseTracking(true);
+    Chart->viewport()->setMouseTracking(true);
+    Chart->viewport()->installEventFilter(this);
+    // The read-out line: an ordinary red line that follows the mouse over the plotting area.
+    linia_ = new QGraphicsLineItem;
+    linia_->setPen(QPen(Qt::red, 1));
+    linia_->setZValue(10);
+    linia_->hide();
+    wykres_->scene()->addItem(linia_);
+
+    // The bottom panel.
+    PanelB = Nazwany(new QWidget(this), "PanelB");
+    ComboBoxPTyp = Nazwany(new QComboBox(PanelB), "ComboBoxPTyp");
+    ComboBoxPTyp->addItems(
+        {QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("F"), QStringLiteral("W")});
+    ComboBoxPTyp->setAccessibleName(QStringLiteral("Rodzaj papieru"));
+    ComboBoxPap = Nazwany(new QComboBox(PanelB), "ComboBoxPap");
+    ComboBoxPap->setEditable(true);
+    ComboBoxPap->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxPap->setMinimumWidth(150);
+    ComboBoxOd = Nazwany(new QComboBox(PanelB), "ComboBoxOd");
+    ComboBoxDo = Nazwany(new QComboBox(PanelB), "ComboBoxDo");
+    ComboBoxOd->setMinimumContentsLength(10);
+    ComboBoxDo->setMinimumContentsLength(10);
+    ToolButtonOK = Przycisk(PanelB, "ToolButtonOK", QStyle::SP_DialogApplyButton,
+                            "NARYSUJ WYKRES|Ładuje wybraną spółkę");
+    ToolButtonDrukuj = Przycisk(PanelB, "ToolButtonDrukuj", QStyle::SP_FileDialogDetailedView,
+                                "DRUKUJ WYKRES|Drukuje wykres");
+    ToolButtonSchowek =
+        Przycisk(PanelB, "ToolButtonSchowek", QStyle::SP_FileDialogContentsView,
+                 "KOPIUJ DO SCHOWKA|Kopiuje wykres do schowka, co pozwala użyć go w innych programach");
+    ToolButtonZapisz = Przycisk(PanelB, "ToolButtonZapisz", QStyle::SP_DialogSaveButton,
+                                "ZAPISZ DO PLIKU|Pozwala na zapisanie wykresu w pliku o formacie BMP");
+    Button5 = Przycisk(PanelB, "Button5", QStyle::SP_ArrowLeft,
+                       "ROZSZERZ ZAKRES|Rozszerza zakres przedstawianych danych");
+    Button6 = Przycisk(PanelB, "Button6", QStyle::SP_ArrowRight,
+                       "ZAWĘŹ ZAKRES|Zawęża zakres prezentowanych danych");
+    LabelCT = Nazwany(new QLabel(PanelB), "LabelCT");
+    LabelZm = Nazwany(new QLabel(PanelB), "LabelZm");
+    LabelCH = Nazwany(new QLabel(PanelB), "LabelCH");
+    for (QLabel* l : {LabelCT, LabelZm, LabelCH}) {
+        l->setMinimumWidth(120);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    PanelB->setAutoFillBackground(true);
+    QPalette p = PanelB->palette();
+    p.setColor(QPalette::Window, QColor(24, 24, 32));
+    p.setColor(QPalette::WindowText, Qt::white);
+    PanelB->setPalette(p);
+
+    CheckBoxSrednia = Nazwany(new QCheckBox(QStringLiteral("Średnia ruchoma"), PanelB), "CheckBoxSrednia");
+    SpinBoxDlugosc = Nazwany(new QSpinBox(PanelB), "SpinBoxDlugosc");
+    SpinBoxDlugosc->setRange(2, 500);
+    ComboBoxRodzaj = Nazwany(new QComboBox(PanelB), "ComboBoxRodzaj");
+    ComboBoxRodzaj->addItems({QStringLiteral("prosta"), QStringLiteral("wykładnicza")});
+    QSettings& u = srodowisko_.MagazynUstawien();
+    CheckBoxSrednia->setChecked(u.value(KluczOpcji("Srednia"), false).toBool());
+    SpinBoxDlugosc->setValue(u.value(KluczOpcji("Dlugosc"), 20).toInt());
+    ComboBoxRodzaj->setCurrentIndex(u.value(KluczOpcji("Wykladnicza"), false).toBool() ? 1 : 0);
+
+    // Two rows, so that the window fits a main window of 1000 pixels: the choice and the
+    // commands, then the options and the three labels.
+    auto* panel = new QVBoxLayout(PanelB);
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setSpacing(2);
+    auto* gorny = new QHBoxLayout;
+    auto* dolny = new QHBoxLayout;
+    panel->addLayout(gorny);
+    panel->addLayout(dolny);
+    const auto pole = [&](QHBoxLayout* rzad, const char* etykieta, QWidget* w) {
+        auto* l = new QLabel(QString::fromUtf8(etykieta), PanelB);
+        Opisz(l, w);
+        rzad->addWidget(l);
+        rzad->addWidget(w);
+    };
+    gorny->addWidget(ComboBoxPTyp);
+    pole(gorny, "&Papier:", ComboBoxPap);
+    gorny->addWidget(ToolButtonOK);
+    pole(gorny, "&Od:", ComboBoxOd);
+    pole(gorny, "&Do:", ComboBoxDo);
+    for (QToolButton* b : {Button5, Button6, ToolButtonDrukuj, ToolButtonSchowek, ToolButtonZapisz}) {
+        gorny->addWidget(b);
+    }
+    gorny->addStretch(1);
+    dolny->addWidget(LabelCT);
+    dolny->addWidget(LabelZm);
+    dolny->addWidget(LabelCH);
+    dolny->addStretch(1);
+    dolny->addWidget(CheckBoxSrednia);
+    pole(dolny, "D&ługość:", SpinBoxDlugosc);
+    pole(dolny, "&Rodzaj:", ComboBoxRodzaj);
+
+    auto* menu = new QMenuBar(this);
+    QMenu* wykres = menu->addMenu(QStringLiteral("&Wykres spółki"));
+    wykres->addAction(QStringLiteral("Powię&ksz..."), this, [this] { wykres_->zoom(1.1); });
+    wykres->addAction(QStringLiteral("Pomni&ejsz..."), this, [this] { wykres_->zoom(0.9); });
+    wykres->addAction(QStringLiteral("D&rukuj..."), this, &TFormKursy::MIDrukujClick);
+    wykres->addAction(QStringLiteral("Kopiuj do sc&howka..."), this, &TFormKursy::MIShowekClick);
+    MIPanelWidoczny = wykres->addAction(QStringLiteral("&Ustawienia"));
+    MIPanelWidoczny->setCheckable(true);
+    MIPanelWidoczny->setChecked(true);
+    connect(MIPanelWidoczny, &QAction::toggled, this, &TFormKursy::MIPanelWidocznyClick);
+
+    // The menu bar's own button for items that do not fit is a control like any other.
+    if (auto* dalej = menu->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))) {
+        dalej->setAccessibleName(QStringLiteral("Dalsze polecenia menu"));
+    }
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->setMenuBar(menu);
+    uklad->addWidget(Chart, 1);
+    uklad->addWidget(PanelB);
+
+    PokazSerie(); // the empty chart with its axes in place
+
+    connect(ComboBoxPTyp, &QComboBox::currentIndexChanged, this, &TFormKursy::ComboBoxPTypChange);
+    connect(ToolButtonOK, &QToolButton::clicked, this, &TFormKursy::BitBtnOKClick);
+    connect(ComboBoxOd, &QComboBox::currentIndexChanged, this, &TFormKursy::ComboBoxOdChange);
+    connect(ComboBoxDo, &QComboBox::currentIndexChanged, this, &TFormKursy::ComboBoxOdChange);
+    connect(Button5, &QToolButton::clicked, this, &TFormKursy::Button5Click);
+    connect(Button6, &QToolButton::clicked, this, &TFormKursy::Button6Click);
+    connect(ToolButtonDrukuj, &QToolButton::clicked, this, &TFormKursy::MIDrukujClick);
+    connect(ToolButtonSchowek, &QToolButton::clicked, this, &TFormKursy::MIShowekClick);
+    connect(ToolButtonZapisz, &QToolButton::clicked, this, &TFormKursy::SpeedButtonZapiszClick);
+    connect(CheckBoxSrednia, &QCheckBox::toggled, this, [this] { PokazSrednia(), ZapiszOpcje(); });
+    connect(SpinBoxDlugosc, &QSpinBox::valueChanged, this, [this] { PokazSrednia(), ZapiszOpcje(); });
+    connect(ComboBoxRodzaj, &QComboBox::currentIndexChanged, this, [this] { PokazSrednia(), ZapiszOpcje(); });
+}
+
+void TFormKursy::Zaladuj() {
+    ComboBoxPTypChange();
+}
+
+void TFormKursy::ComboBoxPTypChange() {
+    if (ComboBoxPTyp->currentIndex() < 0) {
+        ComboBoxPTyp->setCurrentIndex(0);
+    }
+    ComboBoxPap->clear();
+    ComboBoxPap->addItems(srodowisko_.Baza().WypelnijListe(ComboBoxPTyp->currentIndex()));
+}
+
+void TFormKursy::BitBtnOKClick() {
+    const QString nazwa = ComboBoxPap->currentText();
+    const int i = ComboBoxPap->findText(nazwa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        srodowisko_.Komunikaty().PokazInfo(QStringLiteral("Nie ma takiego papieru w bazie!"));
+        return;
+    }
+    ComboBoxPap->setCurrentIndex(i);
+    UkryjLinie();
+    try {
+        tabela_.Zaladuj(srodowisko_.Baza(), nazwa, SciezkaSplitow(srodowisko_.KatalogProgramu()),
+                        srodowisko_.Komunikaty());
+    } catch (const std::exception& e) {
+        srodowisko_.Komunikaty().PokazBlad(QStringLiteral("BŁĄD: ") + QString::fromUtf8(e.what()) +
+                                               QLatin1Char('!'),
+                                           QString::fromLatin1(NumerBleduWykresu));
+    }
+    setWindowTitle(tabela_.Nazwa());
+    SeriesClose->setName(tabela_.Nazwa());
+    LabelCT->setText(tabela_.TekstCT());
+    LabelZm->setText(tabela_.TekstZm());
+    const QColor kolor = tabela_.KolorZm() == TKolorZmiany::Czerwony  ? QColor(Qt::red)
+                         : tabela_.KolorZm() == TKolorZmiany::Zielony ? QColor(Qt::green)
+                                                                      : QColor(Qt::white);
+    QPalette p = LabelZm->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    LabelZm->setPalette(p);
+    LabelCH->clear();
+
+    ustawia_ = true;
+    ComboBoxOd->clear();
+    ComboBoxDo->clear();
+    QStringList daty;
+    daty.reserve(tabela_.N());
+    for (const TPunktWykresu& pt : tabela_.Punkty()) {
+        daty << TekstDaty(static_cast<double>(pt.Dzien));
+    }
+    ComboBoxOd->addItems(daty);
+    ComboBoxDo->addItems(daty);
+    ComboBoxOd->setCurrentIndex(daty.isEmpty() ? -1 : 0);
+    ComboBoxDo->setCurrentIndex(static_cast<int>(daty.size()) - 1);
+    ustawia_ = false;
+    wykres_->zoomReset();
+    PokazSerie();
+}
+
+void TFormKursy::ComboBoxOdChange() {
+    if (ustawia_) {
+        return;
+    }
+    if (tabela_.WybierzZakres(ComboBoxOd->currentIndex(), ComboBoxDo->currentIndex())) {
+        PokazSerie();
+    }
+}
+
+void TFormKursy::Button6Click() {
+    wykres_->zoomReset();
+    if (tabela_.Zawez()) {
+        PokazSerie();
+    }
+    PokazZakresWDatach();
+}
+
+void TFormKursy::Button5Click() {
+    wykres_->zoomReset();
+    tabela_.Rozszerz();
+    PokazSerie();
+    PokazZakresWDatach();
+}
+
+void TFormKursy::PokazZakresWDatach() {
+    if (tabela_.N() == 0) {
+        return;
+    }
+    ustawia_ = true;
+    ComboBoxOd->setCurrentIndex(tabela_.ZakresOd() - 1);
+    ComboBoxDo->setCurrentIndex(tabela_.ZakresDo() - 1);
+    ustawia_ = false;
+}
+
+void TFormKursy::PokazSerie() {
+    UkryjLinie();
+    QList<QPointF> punkty;
+    double min = 0, max = 1;
+    const int od = tabela_.Pierwszy();
+    const int do_ = tabela_.Ostatni();
+    if (od <= do_) {
+        punkty.reserve(do_ - od + 1);
+        min = max = tabela_.Punkt(od).Cena;
+        for (int k = od; k <= do_; ++k) {
+            const double c = tabela_.Punkt(k).Cena;
+            punkty.append(QPointF(k - od, c));
+            min = std::min(min, c);
+            max = std::max(max, c);
+        }
+    }
+    SeriesClose->replace(punkty);
+    // The dates under the line: a few, evenly spread over the shown points.
+    for (const QString& l : osX_->categoriesLabels()) {
+        osX_->remove(l);
+    }
+    const int ile = std::max(0, do_ - od + 1);
+    osX_->setStartValue(0);
+    if (ile > 0) {
+        const int krok = std::max(1, (ile + EtykietDat - 1) / EtykietDat);
+        for (int i = 0; i < ile; i += krok) {
+            osX_->append(TekstDaty(static_cast<double>(tabela_.Punkt(od + i).Dzien)), i);
+        }
+    }
+    osX_->setRange(0, std::max(1, ile - 1));
+    // An axis without dates would draw its title out of place.
+    osX_->setTitleVisible(ile > 0);
+    const double margines = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
+    osY_->setRange(min - margines, max + margines);
+    PokazSrednia();
+}
+
+void TFormKursy::PokazSrednia() {
+    QList<QPointF> punkty;
+    const int od = tabela_.Pierwszy();
+    const int do_ = tabela_.Ostatni();
+    if (CheckBoxSrednia->isChecked() && od <= do_) {
+        const std::vector<double> s = ComboBoxRodzaj->currentIndex() == 1
+                                          ? tabela_.SredniaWykladnicza(SpinBoxDlugosc->value())
+                                          : tabela_.SredniaProsta(SpinBoxDlugosc->value());
+        for (int k = od; k <= do_; ++k) {
+            const double v = s[static_cast<std::size_t>(k - 1)];
+            if (!std::isnan(v)) {
+                punkty.append(QPointF(k - od, v));
+            }
+        }
+    }
+    seriaSrednia_->replace(punkty);
+}
+
+void TFormKursy::ZapiszOpcje() {
+    QSettings& u = srodowisko_.MagazynUstawien();
+    u.setValue(KluczOpcji("Srednia"), CheckBoxSrednia->isChecked());
+    u.setValue(KluczOpcji("Dlugosc"), SpinBoxDlugosc->value());
+    u.setValue(KluczOpcji("Wykladnicza"), ComboBoxRodzaj->currentIndex() == 1);
+}
+
+void TFormKursy::UkryjLinie() {
+    linia_->hide();
+}
+
+bool TFormKursy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == Chart->viewport() && zdarzenie->type() == QEvent::MouseMove) {
+        ChartMouseMove(static_cast<QMouseEvent*>(zdarzenie)->position().toPoint());
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void TFormKursy::ChartMouseMove(const QPoint& punkt) {
+    if (zamykane_) {
+        return;
+    }
+    UkryjLinie();
+    const QPointF wScenie = Chart->mapToScene(punkt);
+    const QRectF obszar = wykres_->plotArea();
+    const QPointF wWykresie = wykres_->mapFromScene(wScenie);
+    if (!obszar.contains(wWykresie) || tabela_.N() == 0) {
+        return;
+    }
+    const QPointF gora = wykres_->mapToScene(QPointF(wWykresie.x(), obszar.top()));
+    const QPointF dol = wykres_->mapToScene(QPointF(wWykresie.x(), obszar.bottom()));
+    linia_->setLine(QLineF(gora, dol));
+    linia_->show();
+    const QString odczyt = tabela_.Odczyt(wykres_->mapToValue(wWykresie, SeriesClose).x());
+    if (!odczyt.isEmpty()) {
+        LabelCH->setText(odczyt);
+    }
+}
+
+QPixmap TFormKursy::Obraz() const {
+    linia_->hide();
+    return Chart->grab();
+}
+
+void TFormKursy::MIShowekClick() {
+    QApplication::clipboard()->setPixmap(Obraz());
+}
+
+void TFormKursy::MIDrukujClick() {
+    QPrinter drukarka(QPrinter::HighResolution);
+    QPrintDialog dialog(&drukarka, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPainter p(&drukarka);
+    const QPixmap obraz = Obraz();
+    const QRect strona = p.viewport();
+    const QSize rozmiar = obraz.size().scaled(strona.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(strona.topLeft(), rozmiar), obraz);
+}
+
+void TFormKursy::SpeedButtonZapiszClick() {
+    QString plik = WybierzPlikBmp(this);
+    if (plik.isEmpty()) {
+        return;
+    }
+    if (!plik.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        plik += QStringLiteral(".bmp");
+    }
+    // 24 bits, as the filter says.
+    if (!Obraz().toImage().convertToFormat(QImage::Format_RGB888).save(plik, "BMP")) {
+        srodowisko_.Komunikaty().PokazBlad(QStringLiteral("BŁĄD: nie można zapisać pliku ") + plik +
+                                               QLatin1Char('!'),
+                                           QString::fromLatin1(NumerBleduWykresu));
+    }
+}
+
+void TFormKursy::MIPanelWidocznyClick(bool widoczny) {
+    PanelB->setVisible(widoczny);
+}
+
+void TFormKursy::closeEvent(QCloseEvent* zdarzenie) {
+    zamykane_ = true;
+    QWidget::closeEvent(zdarzenie);
+}
+
+namespace {
+
+const bool polecenie = RejestrujPolecenie({
+    .NaPasku = TMiejscePaska{TPasek::Glowny, 3, QStringLiteral("Kursy")},
+    .Podpowiedz = QStringLiteral("Kursy...|Zestawienie kursów papierów wartościowych"),
+    .Ikona = QStyle::SP_FileDialogListView,
+    .Wykonaj =
+        [](ISrodowiskoOkien& s) {
+            auto* okno = new TFormKursy(s);
+            QMdiSubWindow* ramka = s.DodajOknoPotomne(okno);
+            okno->Zaladuj();
+            if (ramka) {
+                ramka->showMaximized();
+            }
+        },
+});
+
+} // namespace
+
+} // namespace merkat::gui

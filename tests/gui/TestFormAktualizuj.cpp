@@ -1,0 +1,153 @@
+// The update import window driven through its real controls on a copy of the demo installation:
+// the listing of the demo packages, the import with the reload after it, the day list that
+// lists them no more, and the exclusive-access question of the command.
+
+#include "Dostepnosc.h"
+#include "SrodowiskoTestowe.h"
+#include "WsparcieOkien.h"
+
+#include "core/import/ImportAktualizacji.h"
+#include "core/shell/Kodowanie.h"
+#include "gui/market/FormAktualizuj.h"
+#include "support/KomunikatyTestowe.h"
+
+#include <QDirIterator>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace merkat;
+using namespace merkat::gui;
+using merkat::test::Dziecko;
+using merkat::test::TAutomat;
+using merkat::test::TKomunikatyTestowe;
+using merkat::test::TSrodowiskoTestowe;
+
+namespace {
+
+void Kopiuj(const QString& z, const QString& do_) {
+    QDirIterator it(z, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString plik = it.next();
+        const QString cel = do_ + plik.mid(z.size());
+        QDir().mkpath(QFileInfo(cel).absolutePath());
+        QFile::copy(plik, cel);
+    }
+}
+
+// A running program's root made from the demo: the day list unscrambled into tmp/dats.ini.
+struct TDemo {
+    QTemporaryDir dir;
+    TDemo() {
+        Kopiuj(QStringLiteral(MERKAT_DEMO), dir.path());
+        QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+        DekodujListeDni(dir.path());
+    }
+    QString Root() const { return dir.path(); }
+    QString Pakiety() const { return dir.filePath(QStringLiteral("pakiety")); }
+};
+
+QStringList Podpisy(QWidget* okno) {
+    QStringList w;
+    const QAbstractItemModel* m = Dziecko<QListView>(okno, "ListBox")->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        w << m->index(i, 0).data().toString();
+    }
+    return w;
+}
+
+qint64 RozmiarHistorii(const TDemo& d) {
+    return QFileInfo(d.dir.filePath(QStringLiteral("dane/kursy/wgpw_all.dat"))).size();
+}
+
+} // namespace
+
+class TestFormAktualizuj : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ImportsTheDemoPackagesAndTheReloadRuns();
+    void OpenWindowsAreClosedOnlyAfterTheQuestion();
+    void TheControlsAreNamedForScreenReaders();
+};
+
+void TestFormAktualizuj::ImportsTheDemoPackagesAndTheReloadRuns() {
+    TDemo d;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    ZapiszFolderImportu(d.Pakiety());
+    const qint64 przed = RozmiarHistorii(d);
+    QStringList listaPrzed;
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        listaPrzed = Podpisy(w);
+        w->grab().save(QStringLiteral("/tmp/merkat-aktualizuj.png"));
+        test::Kliknij(w, "SpeedButtonSA");
+        test::Kliknij(w, "BitBtnGO");
+        // The window closes with OK once the import ran to its end.
+    });
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Pobieranie notowań..."));
+    QVERIFY(p);
+    p->Wykonaj(s);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(listaPrzed,
+             (QStringList{QStringLiteral("2025-01-02 (czwartek)"), QStringLiteral("2025-01-03 (piątek)")}));
+    auto* okno = s.Okno<TFormAktualizuj>();
+    QVERIFY(okno->ZakonczonoImport());
+    QCOMPARE(okno->Import().DopisaneDni(), 2);
+    QCOMPARE(s.Przeladowania, 1);
+    QVERIFY(RozmiarHistorii(d) > przed);
+    QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
+
+    // Shown again on the same folder: both days are imported, nothing is listed.
+    TAutomat drugi;
+    QStringList listaPo;
+    drugi.Potem([&](QWidget* w) {
+        listaPo = Podpisy(w);
+        test::Kliknij(w, "BitBtnAnuluj");
+    });
+    p->Wykonaj(s);
+    QVERIFY2(drugi.Gotowe(), qPrintable(drugi.Opis()));
+    QCOMPARE(listaPo, QStringList());
+    QCOMPARE(s.Przeladowania, 1);
+}
+
+void TestFormAktualizuj::OpenWindowsAreClosedOnlyAfterTheQuestion() {
+    TDemo d;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    ZapiszFolderImportu(d.Pakiety());
+    s.DodajOknoPotomne(new QWidget)->show();
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Uaktualnij bazę"));
+    QVERIFY(p);
+    // No: nothing closes and the window does not show.
+    kom.Odpowiedzi = {mrNo};
+    TAutomat nic;
+    p->Wykonaj(s);
+    QVERIFY2(nic.Gotowe() && nic.Pokazane().isEmpty(), qPrintable(nic.Opis()));
+    QCOMPARE(s.OknaPotomne().size(), 1);
+    // Yes: the child windows close, then the window shows.
+    kom.Odpowiedzi = {mrYes};
+    TAutomat tak;
+    tak.Potem([](QWidget* w) { test::Kliknij(w, "BitBtnAnuluj"); });
+    p->Wykonaj(s);
+    QVERIFY2(tak.Gotowe(), qPrintable(tak.Opis()));
+    QTRY_COMPARE(s.OknaPotomne().size(), 0);
+    QCOMPARE(kom.Pytania,
+             QStringList(2, QStringLiteral(
+                                "Program musi zamknąć wszystkie otwarte okna portfeli i kursów!\rCzy zrobić "
+                                "to teraz?")));
+    QCOMPARE(s.Przeladowania, 0);
+}
+
+void TestFormAktualizuj::TheControlsAreNamedForScreenReaders() {
+    TDemo d;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    TFormAktualizuj okno(s);
+    QCOMPARE(test::BezNazwyDostepnej(&okno).join(QStringLiteral(", ")), QString());
+}
+
+MERKAT_TEST_OKIEN(TestFormAktualizuj)
+#include "TestFormAktualizuj.moc"
