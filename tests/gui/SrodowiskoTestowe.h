@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/Kodowanie.h"
+
 // A window environment without the main window: a window or a command is given this instead,
 // and the test sees what it asked of the program (portfolios opened, programs started, reloads).
 
@@ -11,6 +13,8 @@
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/UkladProgramu.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -39,6 +43,11 @@ public:
 
     // The windows made once, from the registrations, as the program makes them.
     void UtworzOkna(const gui::TRejestr& rejestr = gui::Rejestr()) {
+        // As the start-up does before it makes the windows: the day list of the update import
+        // unscrambled into tmp/dats.ini, where the import window reads it.
+        if (QFileInfo::exists(QDir(katalog_).filePath(QStringLiteral("dane/pobr.dat")))) {
+            DekodujListeDni(katalog_);
+        }
         for (const gui::TRejestracjaOkna* o : gui::OknaWKolejnosci(rejestr, gui::UkladProgramu())) {
             okna_.push_back(o->Utworz(*this));
         }

@@ -242,7 +242,9 @@ void TestPanelRaportow::EveryTabShowsWhatTheCliPrints() {
         o.Wybierz(p.zakladka);
         Zrzut(o.okno, portfel + QStringLiteral("-") + QString::fromLatin1(p.polecenie));
     }
-    QVERIFY2(o.kom.Cisza(), qPrintable(o.kom.Info.join(QLatin1Char('|'))));
+    QVERIFY2(o.kom.Cisza(),
+             qPrintable(o.kom.Info.join(QLatin1Char('|')) + o.kom.NumeryBledow().join(QLatin1Char(',')) +
+                        (o.kom.Bledy.empty() ? QString() : o.kom.Bledy.front().tekst)));
 }
 
 void TestPanelRaportow::CashSettingsFilterAsTheCliOptionsDo() {
@@ -571,7 +573,9 @@ void TestPanelRaportow::Pit38TabShowsWhatTheCliPrints() {
     o.panel->Przelicz(o.okno->Model().Stan(), o.srodowisko.Baza());
     QCOMPARE(rok->currentText(), lata.first());
     QCOMPARE(TekstPola(o.panel->Pole(TPanelRaportow::Pit38)), Pit38Cli(demo, portfel, lata.first()));
-    QVERIFY2(o.kom.Cisza(), qPrintable(o.kom.Info.join(QLatin1Char('|'))));
+    QVERIFY2(o.kom.Cisza(),
+             qPrintable(o.kom.Info.join(QLatin1Char('|')) + o.kom.NumeryBledow().join(QLatin1Char(',')) +
+                        (o.kom.Bledy.empty() ? QString() : o.kom.Bledy.front().tekst)));
 }
 
 // Demo 2024: income 6 644,00 zł, the 2023 loss of 630,10 zł may be deducted up to 630,10 zł (at

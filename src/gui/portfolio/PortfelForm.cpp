@@ -40,14 +40,6 @@ QString Dluga(const QString& podpowiedz) {
     return podpowiedz.section(QLatin1Char('|'), 1);
 }
 
-// A page whose content belongs to the reports or the charts: the panel and its name.
-QWidget* PustaStrona(QWidget* rodzic, const char* nazwa, const QString& opis) {
-    auto* panel = new QWidget(rodzic);
-    panel->setObjectName(QString::fromLatin1(nazwa));
-    panel->setAccessibleName(opis);
-    return panel;
-}
-
 } // namespace
 
 TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
