@@ -30,34 +30,13 @@ using namespace merkat;
 using namespace merkat::gui;
 using merkat::test::TAutomat;
 using merkat::test::TKomunikatyTestowe;
+using merkat::test::TKopiaDemo;
 using merkat::test::TSrodowiskoTestowe;
 
 namespace {
 
 // The day taken as today, by the window and by merkat-cli.
 const char* const Dzis = "2025-01-03";
-
-// The demo installation in a folder of the test's own.
-class TKopiaDemo {
-public:
-    TKopiaDemo() {
-        const QDir zrodlo(QStringLiteral(MERKAT_DEMO));
-        QDirIterator it(zrodlo.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString plik = it.next();
-            const QString cel = dir_.filePath(zrodlo.relativeFilePath(plik));
-            QDir().mkpath(QFileInfo(cel).absolutePath());
-            QFile::copy(plik, cel);
-        }
-    }
-    QString Root() const { return dir_.path(); }
-    QString Portfel(const QString& nazwa) const {
-        return dir_.filePath(QStringLiteral("dane/portfele/") + nazwa + QStringLiteral(".prt"));
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // A portfolio as its window holds it: the root's quote database loaded, the file opened and rebuilt.
 struct TPortfel {

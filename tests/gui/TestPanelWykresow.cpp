@@ -49,33 +49,12 @@ using namespace merkat;
 using namespace merkat::gui;
 using merkat::test::Dziecko;
 using merkat::test::TKomunikatyTestowe;
+using merkat::test::TKopiaDemo;
 using merkat::test::TSrodowiskoTestowe;
 
 namespace {
 
 const char* const Dzis = "2025-01-03";
-
-class TKopiaDemo {
-public:
-    TKopiaDemo() {
-        const QDir zrodlo(QStringLiteral(MERKAT_DEMO));
-        QDirIterator it(zrodlo.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString plik = it.next();
-            const QString cel = dir_.filePath(zrodlo.relativeFilePath(plik));
-            QDir().mkpath(QFileInfo(cel).absolutePath());
-            QFile::copy(plik, cel);
-        }
-    }
-    QString Root() const { return dir_.path(); }
-    QString Portfel(const char* nazwa) const {
-        return dir_.filePath(QStringLiteral("dane/portfele/") + QString::fromUtf8(nazwa) +
-                             QStringLiteral(".prt"));
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // merkat-cli's output lines.
 QStringList Cli(const QString& root, QStringList argumenty) {

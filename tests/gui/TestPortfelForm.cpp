@@ -43,34 +43,11 @@ using merkat::test::Kliknij;
 using merkat::test::TAutomat;
 using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
+using merkat::test::TKopiaDemo;
 using merkat::test::TSrodowiskoTestowe;
 using merkat::test::Wpisz;
 
 namespace {
-
-// A copy of the demo installation: the portfolios Demo and Emerytura, Demo's deposit table, the
-// commission table Biuro and the quotes the portfolios are valued with.
-class TKatalogDemo {
-public:
-    TKatalogDemo() {
-        const QDir demo(QStringLiteral(MERKAT_DEMO));
-        QDirIterator i(demo.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (i.hasNext()) {
-            const QString z = i.next();
-            const QString cel = dir_.filePath(demo.relativeFilePath(z));
-            QDir().mkpath(QFileInfo(cel).path());
-            QFile::copy(z, cel);
-        }
-    }
-    QString Root() const { return dir_.path(); }
-    QString Sciezka(const char* s) const { return dir_.filePath(QString::fromUtf8(s)); }
-    QStringList Pliki(const char* folder) const {
-        return QDir(Sciezka(folder)).entryList(QDir::Files, QDir::Name);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // The real main window on a root, with the windows made once, shown. Questions go to `kom`; the
 // name prompt is a real dialog, which `automat` answers.
@@ -216,7 +193,7 @@ private Q_SLOTS:
 // rebuild on the real demo quotes; a second open brings the window forward; the window menu,
 // previous/next and the closing commands work with it.
 void TestPortfelForm::TheMainWindowOpensEachDemoPortfolioOnce() {
-    TKatalogDemo root;
+    TKopiaDemo root;
     TGlowne g(root.Root());
     TMainForm& m = *g.m;
     const QString demo = root.Sciezka("dane/portfele/Demo.prt");
@@ -463,7 +440,7 @@ void TestPortfelForm::ClosingAfterAnOperationChangeAsks() {
 // the file and the deposit table carry the new name and the old ones are gone. "Zapisz ..." then
 // writes the active window without a question.
 void TestPortfelForm::RenamingAndSavingMovesTheFileAndTheDepositTable() {
-    TKatalogDemo root;
+    TKopiaDemo root;
     TGlowne g(root.Root());
     TMainForm& m = *g.m;
     const QByteArray depozyty = CzytajPlik(root.Sciezka("dane/tab_dep/Demo.dpz"));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -184,6 +185,36 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+#ifdef MERKAT_DEMO
+// A copy of the demo installation (demo/ of the sources) in a temporary folder.
+class TKopiaDemo {
+public:
+    TKopiaDemo() {
+        const QDir zrodlo(QStringLiteral(MERKAT_DEMO));
+        QDirIterator it(zrodlo.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString plik = it.next();
+            const QString cel = dir_.filePath(zrodlo.relativeFilePath(plik));
+            QDir().mkpath(QFileInfo(cel).absolutePath());
+            QFile::copy(plik, cel);
+        }
+    }
+    QString Root() const { return dir_.path(); }
+    QString Plik(const QString& nazwa) const { return dir_.filePath(nazwa); }
+    QString Sciezka(const char* s) const { return Plik(QString::fromUtf8(s)); }
+    QString Portfel(const QString& nazwa) const {
+        return Plik(QStringLiteral("dane/portfele/") + nazwa + QStringLiteral(".prt"));
+    }
+    QString Portfel(const char* nazwa) const { return Portfel(QString::fromUtf8(nazwa)); }
+    QStringList Pliki(const char* folder) const {
+        return QDir(Sciezka(folder)).entryList(QDir::Files, QDir::Name);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+#endif
 
 } // namespace merkat::test
 

@@ -387,16 +387,7 @@ void TPanelObrotu::Odswiez() {
     LabelOPUw->setText(w.Uwagi);
 
     const bool edycja = panel_->TrybEdycji();
-    // The half going away is hidden before the other is shown: with both halves shown for a moment
-    // the layouts would take a minimum width wider than the window and keep it.
-    const QList<QWidget*>& znika = edycja ? widok_ : edycja_;
-    const QList<QWidget*>& pojawia = edycja ? edycja_ : widok_;
-    for (QWidget* w : znika) {
-        w->setVisible(false);
-    }
-    for (QWidget* w : pojawia) {
-        w->setVisible(true);
-    }
+    PokazTryb(edycja, edycja_, widok_);
 }
 
 void TPanelObrotu::contextMenuEvent(QContextMenuEvent* e) {

@@ -256,16 +256,7 @@ void TPanelOperacji::Odswiez() {
     LabelOFKM->setText(panel_->LabelOFKM);
     LabelOpFUw->setText(panel_->LabelOpFUw);
     const bool edycja = panel_->TrybEdycji();
-    // The half going away is hidden before the other is shown: with both halves shown for a moment
-    // the layouts would take a minimum width wider than the window and keep it.
-    const QList<QWidget*>& znika = edycja ? widok_ : edycja_;
-    const QList<QWidget*>& pojawia = edycja ? edycja_ : widok_;
-    for (QWidget* w : znika) {
-        w->setVisible(false);
-    }
-    for (QWidget* w : pojawia) {
-        w->setVisible(true);
-    }
+    PokazTryb(edycja, edycja_, widok_);
 }
 
 void TPanelOperacji::contextMenuEvent(QContextMenuEvent* e) {

@@ -108,4 +108,13 @@ bool TFiltrPanelu::eventFilter(QObject* obiekt, QEvent* e) {
     return QObject::eventFilter(obiekt, e);
 }
 
+void PokazTryb(bool edycja, const QList<QWidget*>& kontrolki, const QList<QWidget*>& ramki) {
+    for (QWidget* w : edycja ? ramki : kontrolki) {
+        w->setVisible(false);
+    }
+    for (QWidget* w : edycja ? kontrolki : ramki) {
+        w->setVisible(true);
+    }
+}
+
 } // namespace merkat::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -23,6 +24,10 @@ QDateEdit* PoleDaty(QWidget* rodzic, const char* nazwa);
 // into stays where it is; no change signal goes out.
 void UstawTekst(QLineEdit* pole, const QString& tekst);
 void UstawPozycje(QComboBox* lista, const QStringList& pozycje);
+// Edit mode shows the entry controls, view mode the boxed texts in their places. The half going
+// away is hidden before the other is shown: with both halves shown for a moment the layouts would
+// take a minimum width wider than the window and keep it.
+void PokazTryb(bool edycja, const QList<QWidget*>& kontrolki, const QList<QWidget*>& ramki);
 
 // What an entry panel watches in its controls: Enter in an entry control, a click on the panel
 // or one of its labels, and the focus colouring (the info background while a control has the
