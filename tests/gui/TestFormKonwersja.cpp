@@ -174,18 +174,26 @@ void TestFormKonwersja::AStopInTheMiddleOfALongExportReportsNoSuccess() {
     u.Wybrane = {QStringLiteral("NAME"), QStringLiteral("DATE"), QStringLiteral("CLOSE")};
     u.Cel = root.Sciezka("dlugi.txt");
     okno.UstawKontrolki(u);
-    test::Kliknij(&okno, "BitBtn1");
     auto* przerwij = Dziecko<QPushButton>(&okno, "ButtonPrzerwij");
     auto* pasek = Dziecko<QProgressBar>(&okno, "ProgressBar");
-    // The bar moves while the window answers; "Zakończ" is off meanwhile.
-    QTRY_VERIFY(pasek->value() > 0);
-    QVERIFY(!Dziecko<QPushButton>(&okno, "BitBtnK")->isEnabled());
-    QVERIFY(przerwij->isEnabled());
-    okno.grab().save(QStringLiteral("/tmp/merkat-konwersja.png"));
-    QTest::mouseClick(przerwij, Qt::LeftButton);
+    auto* zakoncz = Dziecko<QPushButton>(&okno, "BitBtnK");
+    // "Przerwij" is pressed as soon as the bar first moves: a fast build finishes the whole
+    // export in a fraction of a second, so waiting any longer would stop nothing.
+    bool zatrzymano = false;
+    bool wTrakcie = false; // the bar moved, "Zakończ" off, "Przerwij" on
+    QObject::connect(pasek, &QProgressBar::valueChanged, &okno, [&](int wartosc) {
+        if (wartosc > 0 && !zatrzymano) {
+            zatrzymano = true;
+            wTrakcie = !zakoncz->isEnabled() && przerwij->isEnabled();
+            QTest::mouseClick(przerwij, Qt::LeftButton);
+        }
+    });
+    test::Kliknij(&okno, "BitBtn1");
     QTRY_VERIFY_WITH_TIMEOUT(!s.Wykonawca().Pracuje(), 60000);
+    QVERIFY(zatrzymano);
+    QVERIFY(wTrakcie);
     QVERIFY(!kom.Info.contains(QStringLiteral("Konwersja zakończyła się pomyślnie!")));
-    QVERIFY(Dziecko<QPushButton>(&okno, "BitBtnK")->isEnabled());
+    QVERIFY(zakoncz->isEnabled());
     QCOMPARE(pasek->value(), 0);
     // Stopped before the file was complete: none was written.
     QVERIFY(!QFileInfo::exists(u.Cel));
