@@ -9,6 +9,7 @@
 #include "core/import/ImportAktualizacji.h"
 #include "core/shell/Kodowanie.h"
 #include "gui/market/FormAktualizuj.h"
+#include "gui/tools/FormReklama.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDirIterator>
@@ -67,6 +68,8 @@ class TestFormAktualizuj : public QObject {
 private Q_SLOTS:
     void ImportsTheDemoPackagesAndTheReloadRuns();
     void OpenWindowsAreClosedOnlyAfterTheQuestion();
+    void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data();
+    void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages();
     void TheControlsAreNamedForScreenReaders();
 };
 
@@ -139,6 +142,61 @@ void TestFormAktualizuj::OpenWindowsAreClosedOnlyAfterTheQuestion() {
                                 "Program musi zamknąć wszystkie otwarte okna portfeli i kursów!\rCzy zrobić "
                                 "to teraz?")));
     QCOMPARE(s.Przeladowania, 0);
+}
+
+void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data() {
+    QTest::addColumn<QByteArray>("wiadomosc");
+    QTest::addColumn<bool>("pokazane");
+    // The demo's message, as it came: counts as new.
+    QTest::newRow("new") << QByteArray() << true;
+    // Already read: nothing new, the window stays hidden.
+    QTest::newRow("read") << QByteArray("demo\r\nWitamy\r\n5\r\nREADED\r\n") << false;
+}
+
+void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessages() {
+    QFETCH(QByteArray, wiadomosc);
+    QFETCH(bool, pokazane);
+    TDemo d;
+    if (!wiadomosc.isEmpty()) {
+        test::ZapiszPlik(d.dir.filePath(QStringLiteral("dane/pic/other/demo.txt")), wiadomosc);
+    }
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    auto* reklamy = s.Okno<TFormReklama>();
+    QVERIFY(reklamy);
+    ZapiszFolderImportu(d.Pakiety());
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Uaktualnij bazę"));
+    QVERIFY(p);
+
+    // Closed without importing: no reload, and the messages window is not shown.
+    {
+        TAutomat anulowany;
+        anulowany.Potem([](QWidget* w) { test::Kliknij(w, "BitBtnAnuluj"); });
+        p->Wykonaj(s);
+        QVERIFY2(anulowany.Gotowe(), qPrintable(anulowany.Opis()));
+        QVERIFY(!reklamy->isVisible());
+    }
+
+    TAutomat automat;
+    automat.Potem([](QWidget* w) {
+        test::Kliknij(w, "SpeedButtonSA");
+        test::Kliknij(w, "BitBtnGO");
+    });
+    p->Wykonaj(s);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(s.Przeladowania, 1);
+    QCOMPARE(reklamy->isVisible(), pokazane);
+    QCOMPARE(reklamy->HasNew(), pokazane);
+    QCOMPARE(reklamy->Reklamy().Wiersze().size(), std::size_t(1));
+    if (pokazane) {
+        const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
+        if (!katalog.isEmpty()) {
+            reklamy->grab().save(QString::fromLocal8Bit(katalog) +
+                                 QStringLiteral("/reklama-po-imporcie.png"));
+        }
+    }
+    QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
 }
 
 void TestFormAktualizuj::TheControlsAreNamedForScreenReaders() {

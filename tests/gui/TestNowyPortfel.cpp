@@ -115,6 +115,7 @@ private Q_SLOTS:
     void EditorRowsKeysAndSaving();
     void ChooserDeletesAndAnEditedTableChangesTheCommission();
     void CancelAndRefusalsWriteNothing();
+    void TheCalculatorButtonsFillTheirFields();
 };
 
 // No table yet: the question, a table defined in the editor, then the wizard stepped through with
@@ -390,6 +391,80 @@ void TestNowyPortfel::CancelAndRefusalsWriteNothing() {
     QCOMPARE(s.Otwarte, QStringList{root.Sciezka("dane/portfele/Nowszy.prt")});
     QCOMPARE(test::CzytajPlik(root.Sciezka("dane/portfele/Stary.prt")), QByteArray("stary"));
     QVERIFY(!root.Jest("tmp/tmp.dat"));
+}
+
+// The calculator buttons of "Nowy papier:" open the pop-up under themselves, bound to their own
+// field: OK writes the result there and the commission follows a computed price; closed without
+// OK, the field keeps its text.
+void TestNowyPortfel::TheCalculatorButtonsFillTheirFields() {
+    TKatalogTestowy root;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(root.Root(), kom);
+    s.UtworzOkna();
+    TModelNowegoPortfela kreator(root.Root(), QString(), kom);
+    kreator.PrzygotujPokaz();
+    kreator.Prowizje[TypA].Wartosc = QStringLiteral("1");
+    auto* dodaj = s.Okno<TFormDodajPapier>();
+    QVERIFY(dodaj);
+    kreator.UstawProwizje(dodaj->Model().Prowizje);
+
+    // Keys typed into the pop-up, then OK or Escape; where it showed, relative to the button.
+    struct TObliczenie {
+        const char* przycisk;
+        const char* klawisze;
+        bool ok;
+    };
+    QStringList polozenia;
+    const auto oblicz = [&](QWidget* d, const TObliczenie& o) {
+        TAutomat a;
+        a.Potem([&](QWidget* k) {
+            auto* b = Dziecko(d, o.przycisk);
+            const QPoint p = b->mapToGlobal(QPoint(0, 0));
+            // Below the button, or above it when the screen ends there.
+            if (k->pos().y() != p.y() + b->height() && k->pos().y() >= p.y()) {
+                polozenia << QString::fromLatin1(o.przycisk);
+            }
+            QTest::keyClicks(k, QString::fromUtf8(o.klawisze));
+            const QByteArray zrzuty = qgetenv("MERKAT_ZRZUTY");
+            if (!zrzuty.isEmpty()) {
+                const QString plik =
+                    QStringLiteral("%1/kalkulator-%2-%3.png")
+                        .arg(QString::fromLocal8Bit(zrzuty), QString::fromLatin1(o.przycisk));
+                d->grab().save(plik.arg(QStringLiteral("okno")));
+                k->grab().save(plik.arg(QStringLiteral("kalkulator")));
+            }
+            if (o.ok) {
+                Kliknij(k, "ButtonOK");
+            } else {
+                QTest::keyClick(k, Qt::Key_Escape);
+            }
+        });
+        auto* b = Dziecko<QPushButton>(d, o.przycisk);
+        QVERIFY(b && b->isEnabled());
+        Kliknij(d, o.przycisk);
+        QVERIFY2(a.Gotowe(), qPrintable(a.Opis()));
+    };
+
+    QStringList po;
+    TAutomat automat;
+    automat.Potem([&](QWidget* d) {
+        QVERIFY(test::BezNazwyDostepnej(d).isEmpty());
+        WpiszPapier(d, "PKO", "100", "");
+        oblicz(d, {"ButtonKursC", "12*2", true});
+        po << Tekst(d, "EditKurs") << Tekst(d, "EditProw");
+        oblicz(d, {"ButtonIloscC", "7", false});
+        po << Tekst(d, "MoneyEditIlosc");
+        oblicz(d, {"ButtonProwC", "30-2,5", true});
+        po << Tekst(d, "EditProw");
+        Kliknij(d, "BitBtnOK");
+    });
+    QCOMPARE(dodaj->Pokaz(), int(QDialog::Accepted));
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(po, (QStringList{QStringLiteral("24"), QStringLiteral("24,00"), QStringLiteral("100"),
+                              QStringLiteral("27,5")}));
+    QCOMPARE(polozenia, QStringList());
+    QCOMPARE(dodaj->Model().Kurs, QStringLiteral("24"));
+    QCOMPARE(dodaj->Model().Prowizja, QStringLiteral("27,5"));
 }
 
 MERKAT_TEST_OKIEN(TestNowyPortfel)

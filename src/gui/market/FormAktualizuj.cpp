@@ -9,6 +9,7 @@
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
+#include "gui/tools/FormReklama.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -307,6 +308,13 @@ void Aktualizuj(ISrodowiskoOkien& s) {
                 }
             }
         });
+        // The messages the packages brought: the window reads them and shows itself when any is new.
+        if (TFormReklama* reklamy = s.Okno<TFormReklama>()) {
+            reklamy->Przeladuj();
+            if (reklamy->HasNew()) {
+                reklamy->Pokaz();
+            }
+        }
     });
 }
 

@@ -12,6 +12,7 @@
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
+#include "gui/tools/FormKalkPopUp.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "gui/widgets/MoneyEdit.h"
 
@@ -62,8 +63,8 @@ QLabel* Naglowek(const QString& tekst, QWidget* rodzic) {
 
 // ---- TFormDodajPapier ----
 
-TFormDodajPapier::TFormDodajPapier(IKomunikaty& komunikaty, QWidget* rodzic)
-    : QDialog(rodzic), model_(komunikaty) {
+TFormDodajPapier::TFormDodajPapier(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
+    : QDialog(rodzic), srodowisko_(srodowisko), model_(srodowisko.Komunikaty()) {
     setObjectName(QStringLiteral("FormDodajPapier"));
     setWindowTitle(QStringLiteral("Nowy papier:"));
     EditNazwa = Nazwany(new QComboBox(this), QStringLiteral("EditNazwa"));
@@ -82,24 +83,24 @@ TFormDodajPapier::TFormDodajPapier(IKomunikaty& komunikaty, QWidget* rodzic)
     EditOpis->setMaxLength(255);
 
     auto* siatka = new QGridLayout;
-    const auto wiersz = [&](int r, const QString& tekst, QWidget* pole, const char* kalkulator,
+    const auto wiersz = [&](int r, const QString& tekst, QWidget* kontrolka, const char* kalkulator,
                             const QString& jednostka) {
-        siatka->addWidget(Etykieta(tekst, pole, this), r, 0);
-        siatka->addWidget(pole, r, 1);
+        // The money and quantity fields are line edits; the calculator is bound to those.
+        auto* pole = qobject_cast<QLineEdit*>(kontrolka);
+        siatka->addWidget(Etykieta(tekst, kontrolka, this), r, 0);
+        siatka->addWidget(kontrolka, r, 1);
         if (!jednostka.isEmpty()) {
             siatka->addWidget(new QLabel(jednostka, this), r, 2);
         }
-        if (kalkulator) {
-            // The pop-up calculator bound to the field comes with its own window; until then the
-            // button is there, off.
+        if (kalkulator && pole) {
             auto* b = Nazwany(new QPushButton(this), QString::fromLatin1(kalkulator));
             b->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
             b->setFlat(true);
             b->setToolTip(QStringLiteral("Kalkulator"));
             b->setAccessibleName(QStringLiteral("Kalkulator: ") + NazwaZEtykiety(tekst));
-            b->setEnabled(false);
             b->setAutoDefault(false);
             siatka->addWidget(b, r, 3);
+            connect(b, &QPushButton::clicked, this, [this, b, pole] { Kalkulator(b, *pole); });
         }
     };
     wiersz(0, QStringLiteral("Nazwa papieru:"), EditNazwa, nullptr, {});
@@ -212,6 +213,17 @@ void TFormDodajPapier::KwotaZmieniona() {
     model_.Typ = ComboBoxTyp->currentText();
     model_.KwotaZmieniona();
     PokazPola();
+}
+
+// The program's pop-up calculator under the button; the field takes what it leaves, and the field's
+// binder follows as after typing.
+void TFormDodajPapier::Kalkulator(QWidget* przycisk, QLineEdit& pole) {
+    if (TFormKalkPopUp* k = srodowisko_.Okno<TFormKalkPopUp>()) {
+        k->Oblicz(przycisk, pole);
+        return;
+    }
+    TFormKalkPopUp k(srodowisko_.Komunikaty(), this);
+    k.Oblicz(przycisk, pole);
 }
 
 void TFormDodajPapier::BitBtnOKClick() {
@@ -555,7 +567,7 @@ void NowyPortfel(ISrodowiskoOkien& s) {
     TFormDodajPapier* dodaj = s.Okno<TFormDodajPapier>();
     std::unique_ptr<TFormDodajPapier> wlasny;
     if (!dodaj) {
-        wlasny = std::make_unique<TFormDodajPapier>(s.Komunikaty(), s.RodzicDialogow());
+        wlasny = std::make_unique<TFormDodajPapier>(s, s.RodzicDialogow());
         dodaj = wlasny.get();
     }
     dodaj->Przygotuj(s.Baza());
@@ -572,9 +584,8 @@ void NowyPortfel(ISrodowiskoOkien& s) {
 
 namespace {
 
-const bool okno = RejestrujOknoProgramu<TFormDodajPapier>(4, [](ISrodowiskoOkien& s) {
-    return std::make_unique<TFormDodajPapier>(s.Komunikaty(), s.RodzicDialogow());
-});
+const bool okno = RejestrujOknoProgramu<TFormDodajPapier>(
+    4, [](ISrodowiskoOkien& s) { return std::make_unique<TFormDodajPapier>(s, s.RodzicDialogow()); });
 
 const bool polecenie = RejestrujPolecenie({
     .WMenu = TMiejsceMenu{QStringLiteral("&Portfel"), 2, QStringLiteral("&Nowy...")},

@@ -31,13 +31,13 @@ class TMoneyEdit;
 // "Nowy papier:", the add-security dialog of the wizard, a thin binder over TModelDodajPapier.
 // Made once, so its fields keep their values between uses (the date is today on every showing).
 // Controls: EditNazwa (editable list), MoneyEditIlosc, EditKurs, DateTimePicker, EditProw,
-// ComboBoxTyp, EditOpis, BitBtnOK "OK", BitBtnAnuluj "Anuluj". The calculator buttons
-// ButtonIloscC, ButtonKursC, ButtonProwC stand in their places, off until the pop-up calculator
-// is there.
+// ComboBoxTyp, EditOpis, BitBtnOK "OK", BitBtnAnuluj "Anuluj". The buttons ButtonIloscC,
+// ButtonKursC, ButtonProwC open the program's pop-up calculator under themselves, bound to the
+// quantity, the price and the commission.
 class TFormDodajPapier final : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDodajPapier(IKomunikaty& komunikaty, QWidget* rodzic = nullptr);
+    explicit TFormDodajPapier(ISrodowiskoOkien& srodowisko, QWidget* rodzic = nullptr);
 
     TModelDodajPapier& Model() { return model_; }
     // Before the wizard: the quote database and the name list of its bonds.
@@ -51,7 +51,9 @@ private:
     void TypZmieniony();
     void KwotaZmieniona();
     void BitBtnOKClick();
+    void Kalkulator(QWidget* przycisk, QLineEdit& pole);
 
+    ISrodowiskoOkien& srodowisko_;
     TModelDodajPapier model_;
     bool pokazuje_ = false;
     QComboBox* EditNazwa = nullptr;

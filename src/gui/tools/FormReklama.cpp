@@ -164,6 +164,18 @@ void TFormReklama::Przeladuj() {
     }
 }
 
+void TFormReklama::Pokaz() {
+    if (!isVisible()) {
+        // Centred on the screen at every opening.
+        if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            move(ekran->availableGeometry().center() - rect().center());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 int TFormReklama::Wybrany() const {
     const QModelIndex i = ListView1->currentIndex();
     return i.isValid() ? i.row() : -1;
@@ -267,15 +279,7 @@ const bool polecenie = RejestrujPolecenie({
                 return;
             }
             o->Przeladuj();
-            if (!o->isVisible()) {
-                // Centred on the screen at every opening.
-                if (const QScreen* ekran = o->screen() ? o->screen() : QGuiApplication::primaryScreen()) {
-                    o->move(ekran->availableGeometry().center() - o->rect().center());
-                }
-            }
-            o->show();
-            o->raise();
-            o->activateWindow();
+            o->Pokaz();
         },
 });
 

@@ -31,6 +31,9 @@ public:
     // cannot be read is reported and the list keeps what it had.
     void Przeladuj();
     bool HasNew() const { return reklamy_.HasNew(); }
+    // Shows it on top, centred on the screen when it was hidden (the tool button, and after an
+    // import that brought new messages).
+    void Pokaz();
     const TReklamy& Reklamy() const { return reklamy_; }
 
     // The timer's step, the delete, and the row selected; also for the tests.
