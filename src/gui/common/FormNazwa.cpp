@@ -40,6 +40,24 @@ QString TFormNazwa::Zapytaj(const QString& nazwa) {
     return editStr_->text();
 }
 
+std::optional<QString> TFormNazwa::ZapytajLubZrezygnuj(const QString& nazwa) {
+    editStr_->setText(nazwa);
+    editStr_->selectAll();
+    editStr_->setFocus();
+    if (exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return editStr_->text();
+}
+
+std::optional<QString> PytajONazwe(TFormNazwa* okno, QWidget* rodzic, const QString& nazwa) {
+    if (okno) {
+        return okno->ZapytajLubZrezygnuj(nazwa);
+    }
+    TFormNazwa wlasny(rodzic);
+    return wlasny.ZapytajLubZrezygnuj(nazwa);
+}
+
 namespace {
 
 // Made once at start-up, in its slot of the creation order.

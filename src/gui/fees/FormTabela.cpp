@@ -141,19 +141,8 @@ TFormTabela::TFormTabela(ISrodowiskoOkien& srodowisko, const QString& nazwa, QWi
         edytor_.Wczytaj(nazwa);
     }
     edytor_.PytanieONazwe = [this](const QString& n) -> std::optional<QString> {
-        TFormNazwa* f = srodowisko_.Okno<TFormNazwa>();
-        std::unique_ptr<TFormNazwa> wlasny;
-        if (!f) {
-            wlasny = std::make_unique<TFormNazwa>(this);
-            f = wlasny.get();
-        }
-        f->EditStr()->setText(n);
-        f->EditStr()->selectAll();
         // Closing the prompt by its frame gives the saving up; the table stays in the editor.
-        if (f->exec() != QDialog::Accepted) {
-            return std::nullopt;
-        }
-        return f->EditStr()->text();
+        return PytajONazwe(srodowisko_.Okno<TFormNazwa>(), this, n);
     };
 
     PageControlProwizja = Nazwany(new QTabWidget(this), QStringLiteral("PageControlProwizja"));

@@ -248,19 +248,8 @@ TNowyPortfelForm::TNowyPortfelForm(ISrodowiskoOkien& srodowisko, TFormDodajPapie
     setObjectName(QStringLiteral("NowyPortfelForm"));
     setWindowTitle(QStringLiteral("Zakładanie nowego portfela:"));
     model_.PytanieONazwe = [this](const QString& n) -> std::optional<QString> {
-        TFormNazwa* f = srodowisko_.Okno<TFormNazwa>();
-        std::unique_ptr<TFormNazwa> wlasny;
-        if (!f) {
-            wlasny = std::make_unique<TFormNazwa>(this);
-            f = wlasny.get();
-        }
-        f->EditStr()->setText(n);
-        f->EditStr()->selectAll();
         // Closing the prompt by its frame gives finishing up; the wizard stays open.
-        if (f->exec() != QDialog::Accepted) {
-            return std::nullopt;
-        }
-        return f->EditStr()->text();
+        return PytajONazwe(srodowisko_.Okno<TFormNazwa>(), this, n);
     };
 
     strony_ = new QStackedWidget(this);
