@@ -175,13 +175,7 @@ void TFormEdSPoczPort::Odswiez() {
     }
     UstawPozycje(p_.ComboBoxPapTrans, edytor_.Papiery());
     UstawTekst(p_.ComboBoxPapTrans->lineEdit(), p.Papier);
-    UstawTekst(p_.EditTransIlosc, p.Ilosc);
-    UstawTekst(p_.MoneyEditKursTrans, p.Kurs);
-    UstawTekst(p_.MoneyEditWBruttoTrans, p.Brutto);
-    UstawTekst(p_.MoneyEditProwTrans, p.Prowizja);
-    UstawTekst(p_.MoneyEditWNettoTrans, p.Netto);
-    UstawTekst(p_.EditUwTrans, p.Uwagi);
-    p_.Label_T11->setText(p.LabelT11);
+    PokazKwoty(p_, p);
     p_.LabelSplit->setText(p.Split ? QStringLiteral("S") : QString());
     p_.LabelOPDat->setText(p.LabelOPDat);
     p_.LabelOPPap->setText(p.LabelOPPap);

@@ -220,13 +220,7 @@ void TPanelObrotu::Odswiez() {
         const QSignalBlocker b3(p_.ComboBoxOpTrans);
         p_.ComboBoxOpTrans->setCurrentIndex(p.IndeksOperacji);
     }
-    UstawTekst(p_.EditTransIlosc, p.Ilosc);
-    UstawTekst(p_.MoneyEditKursTrans, p.Kurs);
-    UstawTekst(p_.MoneyEditWBruttoTrans, p.Brutto);
-    UstawTekst(p_.MoneyEditProwTrans, p.Prowizja);
-    UstawTekst(p_.MoneyEditWNettoTrans, p.Netto);
-    UstawTekst(p_.EditUwTrans, p.Uwagi);
-    p_.Label_T11->setText(p.LabelT11);
+    PokazKwoty(p_, p);
     p_.LabelSplit->setText(p.LabelSplit);
 
     const TWidokOperacji& w = panel_->Widok();

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "gui/portfolio/WpisPanelu.h"
+#include "gui/widgets/IntegerEdit.h"
+#include "gui/widgets/MoneyEdit.h"
+
+#include <QLabel>
 #include <QList>
 #include <QString>
 
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace merkat::gui {
-
-class TFiltrPanelu;
-class TIntegerEdit;
-class TMoneyEdit;
 
 // The controls of one securities operation, as the entry panel under the transaction list and
 // the initial-state editor show them: each field with the boxed text that takes its place in view
@@ -59,5 +58,16 @@ struct TUkladPolObrotu {
 // panel itself included.
 TPolaObrotu ZbudujPolaObrotu(QWidget* rodzic, QGridLayout* siatka, TFiltrPanelu& filtr,
                              const TUkladPolObrotu& uklad);
+
+// The figures, the remarks and the kind's box from a controller's fields of those names.
+template <typename TPola> void PokazKwoty(TPolaObrotu& k, const TPola& p) {
+    UstawTekst(k.EditTransIlosc, p.Ilosc);
+    UstawTekst(k.MoneyEditKursTrans, p.Kurs);
+    UstawTekst(k.MoneyEditWBruttoTrans, p.Brutto);
+    UstawTekst(k.MoneyEditProwTrans, p.Prowizja);
+    UstawTekst(k.MoneyEditWNettoTrans, p.Netto);
+    UstawTekst(k.EditUwTrans, p.Uwagi);
+    k.Label_T11->setText(p.LabelT11);
+}
 
 } // namespace merkat::gui
