@@ -21,6 +21,10 @@ namespace {
 
 // About this many dates stand under the line, whatever the range.
 constexpr int EtykietDat = 8;
+// Candles enough for a chart a screen wide, each two or three pixels at least; a longer range
+// gets candles of several sessions. Each candle is an item of its own, so thousands of them
+// would also take a good part of a second to draw.
+constexpr int NajwiecejSwiec = 400;
 
 QLineSeries* Linia(QChart& wykres, const QString& nazwa, const QColor& kolor) {
     auto* s = new QLineSeries(&wykres);
@@ -98,16 +102,11 @@ void TWykresKursow::Pokaz(const TTabelaWykresu& tabela, const TOpcjeWykresuKurso
     // The candles of the points with a session; none when the option is off or the table has
     // no candles of these points.
     QList<QCandlestickSet*> swiece;
-    const std::vector<TSwieca>& sesje = tabela.Swiece();
-    if (opcje.Swiece && sesje.size() == static_cast<std::size_t>(tabela.N())) {
-        swiece.reserve(ile);
-        for (int k = od; k <= do_; ++k) {
-            const TSwieca& s = sesje[static_cast<std::size_t>(k - 1)];
-            if (s.Jest) {
-                swiece.append(new QCandlestickSet(s.Otwarcie, s.Maksimum, s.Minimum, s.Zamkniecie, k - od));
-                obejmij(std::min({s.Minimum, s.Otwarcie, s.Zamkniecie}),
-                        std::max({s.Maksimum, s.Otwarcie, s.Zamkniecie}));
-            }
+    if (opcje.Swiece) {
+        for (const TSwiecaWykresu& s : tabela.SwieceWidoczne(NajwiecejSwiec)) {
+            swiece.append(new QCandlestickSet(s.Otwarcie, s.Maksimum, s.Minimum, s.Zamkniecie, s.X));
+            obejmij(std::min({s.Minimum, s.Otwarcie, s.Zamkniecie}),
+                    std::max({s.Maksimum, s.Otwarcie, s.Zamkniecie}));
         }
     }
     swiece_->clear();

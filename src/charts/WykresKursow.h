@@ -42,7 +42,8 @@ public:
     QChart* Wykres() const { return wykres_; } // owned by whoever takes it (a view), else by this
 
     // The table's points Pierwszy() to Ostatni(): the lime closing line, or with Swiece the
-    // candles of the points that have a session (the line stays when none has); the averages
+    // candles of the points that have a session, several points to a candle beyond 400 (the
+    // line stays when none has a session); the averages
     // asked for, over the whole table so that a shown range starts with the values of the points
     // before it; the axes to fit everything drawn.
     void Pokaz(const TTabelaWykresu& tabela, const TOpcjeWykresuKursow& opcje);

@@ -142,6 +142,8 @@ void TFormKursy::ZbudujKontrolki() {
         Nazwany(new QCheckBox(QStringLiteral("Średnia wykładnicza"), PanelB), "CheckBoxWykladnicza");
     SpinBoxDlugosc = Nazwany(new QSpinBox(PanelB), "SpinBoxDlugosc");
     SpinBoxDlugosc->setRange(2, 500);
+    // The panel's white text would draw the spin arrows white on their light buttons.
+    SpinBoxDlugosc->setPalette(QApplication::palette(SpinBoxDlugosc));
     QSettings& u = srodowisko_.MagazynUstawien();
     CheckBoxSwiece->setChecked(u.value(KluczOpcji("Swiece"), false).toBool());
     CheckBoxProsta->setChecked(u.value(KluczOpcji("SredniaProsta"), false).toBool());

@@ -308,5 +308,63 @@ TEST(TabelaWykresu, CandlesComeFromTheCompanyFileWithTheSplitsApplied) {
     EXPECT_FALSE(bez.tabela.Swiece()[0].Jest);
 }
 
+// The candles as drawn: one per session while they fit, else one per group of points in a row.
+// Seven points 10..16 from 2004-01-01; sessions of each but the fourth, open half below the
+// close, high and low one beside it, but a high of 20 on the second day and a low of 5 on the sixth.
+TEST(TabelaWykresu, TooManyCandlesForTheChartAreGroupedIntoCandlesOfSeveralPoints) {
+    TWykres w(Seria(7));
+    std::vector<TKursPelny> kur;
+    for (int p = 1; p <= 7; ++p) {
+        if (p == 4) {
+            continue;
+        }
+        const double c = 9 + p;
+        kur.push_back(KursPelnyDnia(TNapis16(N("PKO")), DzienZTekstu("2004-01-01") + p - 1, c - 0.5,
+                                    p == 2 ? 20 : c + 1, p == 6 ? 5 : c - 1, c, 100, 'A'));
+    }
+    ZapiszPlik(w.root.Plik("PKO.kur"), Bajty(kur));
+    ASSERT_TRUE(w.Zaladuj("PKO"));
+    EXPECT_TRUE(w.tabela.SwieceWidoczne(10).empty()); // not loaded yet
+    ASSERT_TRUE(w.tabela.ZaladujSwiece(w.baza, w.root.Kursy(), SciezkaSplitow(w.root.Root())));
+    struct TPrzypadek {
+        const char* opis;
+        int od, do_; // the date boxes' positions from 0
+        int najwiecej;
+        std::vector<TSwiecaWykresu> oczekiwane; // X, open, high, low, close
+    };
+    const TPrzypadek przypadki[] = {
+        {"one per session",
+         0,
+         6,
+         10,
+         {{0, 9.5, 11, 9, 10},
+          {1, 10.5, 20, 10, 11},
+          {2, 11.5, 13, 11, 12},
+          {4, 13.5, 15, 13, 14},
+          {5, 14.5, 16, 5, 15},
+          {6, 15.5, 17, 15, 16}}},
+        // ceil(7 / 3) = 3 points a candle: 1-3, 4-6 (the fourth without a session), 7.
+        {"groups of three", 0, 6, 3, {{1, 9.5, 20, 9, 12}, {4, 13.5, 16, 5, 15}, {6, 15.5, 17, 15, 16}}},
+        // ceil(7 / 2) = 4: points 1-4 and 5-7, each candle in the middle of its points.
+        {"groups of four", 0, 6, 2, {{1.5, 9.5, 20, 9, 12}, {5, 13.5, 17, 5, 16}}},
+        // Points 4 and 5 shown: one candle of the fifth day's session alone.
+        {"a range whose first point has no session", 3, 4, 1, {{0.5, 13.5, 15, 13, 14}}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        w.tabela.WybierzZakres(p.od, p.do_);
+        const std::vector<TSwiecaWykresu> s = w.tabela.SwieceWidoczne(p.najwiecej);
+        ASSERT_EQ(s.size(), p.oczekiwane.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const TSwiecaWykresu& o = p.oczekiwane[i];
+            EXPECT_EQ(s[i].X, o.X) << i;
+            EXPECT_EQ(s[i].Otwarcie, o.Otwarcie) << i;
+            EXPECT_EQ(s[i].Maksimum, o.Maksimum) << i;
+            EXPECT_EQ(s[i].Minimum, o.Minimum) << i;
+            EXPECT_EQ(s[i].Zamkniecie, o.Zamkniecie) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace merkat::test
