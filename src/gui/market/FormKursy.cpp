@@ -130,6 +130,7 @@ void TFormKursy::ZbudujKontrolki() {
         f.setBold(true);
         l->setFont(f);
     }
+    LabelZm->setMinimumWidth(70); // a change in per cent is short
     PanelB->setAutoFillBackground(true);
     QPalette p = PanelB->palette();
     p.setColor(QPalette::Window, QColor(24, 24, 32));
@@ -137,13 +138,20 @@ void TFormKursy::ZbudujKontrolki() {
     PanelB->setPalette(p);
 
     CheckBoxSwiece = Nazwany(new QCheckBox(QStringLiteral("Świece"), PanelB), "CheckBoxSwiece");
-    CheckBoxProsta = Nazwany(new QCheckBox(QStringLiteral("Średnia prosta"), PanelB), "CheckBoxProsta");
+    // Under the label "Średnie:", so that the row fits a window of 1000 pixels; each named in full.
+    CheckBoxProsta = Nazwany(new QCheckBox(QStringLiteral("prosta"), PanelB), "CheckBoxProsta");
+    CheckBoxProsta->setAccessibleName(QStringLiteral("Średnia prosta"));
     CheckBoxWykladnicza =
-        Nazwany(new QCheckBox(QStringLiteral("Średnia wykładnicza"), PanelB), "CheckBoxWykladnicza");
+        Nazwany(new QCheckBox(QStringLiteral("wykładnicza"), PanelB), "CheckBoxWykladnicza");
+    CheckBoxWykladnicza->setAccessibleName(QStringLiteral("Średnia wykładnicza"));
     SpinBoxDlugosc = Nazwany(new QSpinBox(PanelB), "SpinBoxDlugosc");
     SpinBoxDlugosc->setRange(2, 500);
-    // The panel's white text would draw the spin arrows white on their light buttons.
-    SpinBoxDlugosc->setPalette(QApplication::palette(SpinBoxDlugosc));
+    {
+        // The panel's white text would draw the spin arrows white on their light buttons.
+        QPalette ps = SpinBoxDlugosc->palette();
+        ps.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        SpinBoxDlugosc->setPalette(ps);
+    }
     QSettings& u = srodowisko_.MagazynUstawien();
     CheckBoxSwiece->setChecked(u.value(KluczOpcji("Swiece"), false).toBool());
     CheckBoxProsta->setChecked(u.value(KluczOpcji("SredniaProsta"), false).toBool());
@@ -184,6 +192,8 @@ void TFormKursy::ZbudujKontrolki() {
     dolny->addWidget(LabelCH);
     dolny->addStretch(1);
     dolny->addWidget(CheckBoxSwiece);
+    dolny->addSpacing(8);
+    dolny->addWidget(new QLabel(QStringLiteral("Średnie:"), PanelB));
     dolny->addWidget(CheckBoxProsta);
     dolny->addWidget(CheckBoxWykladnicza);
     pole(dolny, "D&ługość:", SpinBoxDlugosc);
