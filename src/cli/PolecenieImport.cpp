@@ -133,14 +133,12 @@ int Import(TKontekst& k, const QStringList& a) {
     bool pocztaOk = true;
     if (zakonczono) {
         try {
-            if (const std::optional<QString> poczta = OdbierzPoczte(k.KatalogProgramu)) {
-                QString tekst = *poczta;
-                tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                    .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                if (!tekst.isEmpty() && !tekst.endsWith(QLatin1Char('\n'))) {
-                    tekst += QLatin1Char('\n');
+            const std::optional<QString> poczta = OdbierzPoczte(k.KatalogProgramu);
+            if (const std::optional<QString> tekst = poczta ? TekstPoczty(*poczta) : std::nullopt) {
+                k.Wyjscie << *tekst;
+                if (!tekst->endsWith(QLatin1Char('\n'))) {
+                    k.Wyjscie << '\n';
                 }
-                k.Wyjscie << tekst;
             }
         } catch (const TBladWeWy& e) {
             k.Komunikaty.PokazBlad(TekstBleduWewnetrznego(e.Tekst()), NumerBleduWewnetrznego());
