@@ -161,7 +161,8 @@ const bool zarejestrowane = RejestrujPolecenia({
      "Imports the listed packages of FOLDER as \"Import danych ...\" does with those items selected (all "
      "listed packages when none is named): renames, texts, banner, repack of mk.dat, news, animations and "
      "the new days merged into dane/kursy/. Prints the number of days merged, then the text of the mail "
-     "the import left in tmp/poczta.txt (which is then deleted); the day list is then written "
+     "the import left in tmp/poczta.txt (which is then deleted; a mail of blanks only prints nothing); the "
+     "day list is then written "
      "back scrambled into dane/pobr.dat as at exit. The root is taken as during a run, with the packed "
      "files loose in dane/: on a packed root (a file of mk.dat missing from dane/) nothing is done until "
      "unpack has run. Exit 1 when the import ended with an error.",

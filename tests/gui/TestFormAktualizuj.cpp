@@ -71,6 +71,7 @@ class TestFormAktualizuj : public QObject {
 private Q_SLOTS:
     void ImportsTheDemoPackagesAndTheReloadRuns();
     void OpenWindowsAreClosedOnlyAfterTheQuestion();
+    void AFolderTypedInThenImportedKeepsTheChosenPackages();
     void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data();
     void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages();
     void TheMailIsShownOnceInItsWindowAfterTheReload_data();
@@ -147,6 +148,35 @@ void TestFormAktualizuj::OpenWindowsAreClosedOnlyAfterTheQuestion() {
                                 "Program musi zamknąć wszystkie otwarte okna portfeli i kursów!\rCzy zrobić "
                                 "to teraz?")));
     QCOMPARE(s.Przeladowania, 0);
+}
+
+void TestFormAktualizuj::AFolderTypedInThenImportedKeepsTheChosenPackages() {
+    TDemo d;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    // The window opens on another folder; the user types the packages' folder and presses Enter.
+    ZapiszFolderImportu(d.Root());
+    QStringList lista;
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        test::Wpisz(w, "EditFolder", d.Pakiety());
+        test::Klawisz(w, Qt::Key_Return);
+        lista = Podpisy(w);
+        test::Kliknij(w, "SpeedButtonSA");
+        // The press takes the focus from the folder field: that must not list the folder anew and
+        // drop the selection just made.
+        test::Kliknij(w, "BitBtnGO");
+    });
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Pobieranie notowań..."));
+    QVERIFY(p);
+    p->Wykonaj(s);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(lista.size(), 2);
+    auto* okno = s.Okno<TFormAktualizuj>();
+    QVERIFY(okno->ZakonczonoImport());
+    QCOMPARE(okno->Import().DopisaneDni(), 2);
+    QCOMPARE(WczytajFolderImportu(), QDir::cleanPath(d.Pakiety()));
 }
 
 void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data() {

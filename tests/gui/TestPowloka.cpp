@@ -19,6 +19,7 @@
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
+#include "gui/tools/FormReklama.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
@@ -151,6 +152,7 @@ private Q_SLOTS:
     void LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick();
     void ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData();
     void TheDaysImportedInARunAreKnownAtTheNextStart();
+    void ClosingTheMainWindowEndsTheRunThoughTheMessagesWindowWouldStay();
     void StatusBarShowsDateTimeAndHints();
     void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
     void ASecondInstanceIsRefusedAndTheFirstComesToTheFront();
@@ -628,6 +630,41 @@ void TestPowloka::TheDaysImportedInARunAreKnownAtTheNextStart() {
     QCOMPARE(drugi.dopisane, 0);
     QCOMPARE(QFileInfo(historia).size(), po);
     QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
+}
+
+void TestPowloka::ClosingTheMainWindowEndsTheRunThoughTheMessagesWindowWouldStay() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    ZapiszPlik(root.Sciezka("dane/Split.dat"), "podziały");
+    // An unread message: its window refuses to close until it has been read.
+    ZapiszPlik(root.Sciezka("dane/pic/other/r1.txt"), "R1\r\nNowe notowania\r\n5\r\n");
+    auto s = std::make_unique<TUruchomiony>(root);
+    QVERIFY(s->uruchomiony);
+    TFormReklama* reklamy = s->m().Okno<TFormReklama>();
+    QVERIFY(reklamy);
+    reklamy->Przeladuj();
+    reklamy->Pokaz();
+    QVERIFY(reklamy->HasNew());
+
+    // As the program's main does: the run's loop, ended by the main window's close. A loop still
+    // running after a while is the fault this test is about; it is then ended with another code so
+    // the test fails instead of waiting for ever.
+    ZakonczBiegPoZamknieciu(s->m());
+    QTimer::singleShot(0, &s->m(), [&s] { s->m().close(); });
+    QTimer straz;
+    straz.setSingleShot(true);
+    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    straz.start(30000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(s->m().Zamykanie());
+
+    // The run ends as any other: the data files packed into mk.dat.
+    s.reset();
+    const QStringList spakowane = NazwyWPaczce(root);
+    QVERIFY2(spakowane.contains(QStringLiteral("Split.dat")) && spakowane.contains(QStringLiteral("usr.dat")),
+             qPrintable(spakowane.join(QLatin1Char(' '))));
+    QVERIFY(!root.Jest("dane/Split.dat"));
+    QVERIFY(!root.Jest("dane/usr.dat"));
 }
 
 void TestPowloka::StatusBarShowsDateTimeAndHints() {

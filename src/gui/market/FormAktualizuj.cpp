@@ -149,7 +149,15 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
 
     connect(DirectoryListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { UstawFolder(katalogi_->filePath(i)); });
-    connect(EditFolder, &QLineEdit::editingFinished, this, [this] { UstawFolder(EditFolder->text()); });
+    // The field also finishes editing when it loses the focus, as it does to the press of
+    // "Import danych ...": listing the same folder again there would drop the chosen packages
+    // before the click imports them.
+    connect(EditFolder, &QLineEdit::editingFinished, this, [this] {
+        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(EditFolder->text()));
+        if (folder != folder_) {
+            UstawFolder(folder);
+        }
+    });
     connect(SpeedButtonSA, &QToolButton::clicked, this, &TFormAktualizuj::SpeedButtonSAClick);
     connect(BitBtnGO, &QPushButton::clicked, this, &TFormAktualizuj::BitBtnGOClick);
     connect(BitBtnAnuluj, &QPushButton::clicked, this, &TFormAktualizuj::reject);
