@@ -36,7 +36,6 @@ int main(int argc, char* argv[]) {
     if (!program.Uruchom()) {
         return 0;
     }
-    QObject::connect(program.MainForm(), &TMainForm::Zamknieto, &aplikacja, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    ZakonczBiegPoZamknieciu(*program.MainForm());
     return TAplikacja::exec();
 }

@@ -9,6 +9,7 @@
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 namespace merkat::gui {
@@ -86,6 +87,12 @@ void TProgram::PokazMainForm() {
     }
     m->PokazBaner();
     m->ZastosujUstawienia();
+}
+
+void ZakonczBiegPoZamknieciu(TMainForm& mainForm) {
+    QObject::connect(
+        &mainForm, &TMainForm::Zamknieto, QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
 }
 
 } // namespace merkat::gui

@@ -41,4 +41,10 @@ private:
     std::unique_ptr<TMainForm> mainForm_;
 };
 
+// Closing `mainForm` ends the run: once the close is done the application's loop is left at once.
+// QCoreApplication::quit() would first ask every other top-level window to close, and one that
+// refuses (the messages window while a message is unread) would keep the program running without
+// its main window, its data files never packed.
+void ZakonczBiegPoZamknieciu(TMainForm& mainForm);
+
 } // namespace merkat::gui
