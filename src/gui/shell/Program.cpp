@@ -11,6 +11,8 @@
 
 #include <QScreen>
 
+#include <utility>
+
 namespace merkat::gui {
 
 TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty, TOpcjeGlownegoOkna opcje)
@@ -59,7 +61,19 @@ bool TProgram::Uruchom() {
         return false;
     }
     PokazMainForm();
+    zalogowano_ = true;
+    for (auto& zadanie : std::exchange(zadania_, {})) {
+        zadanie(*mainForm_);
+    }
     return true;
+}
+
+void TProgram::PoZalogowaniu(std::function<void(ISrodowiskoOkien&)> zadanie) {
+    if (zalogowano_ && mainForm_) {
+        zadanie(*mainForm_);
+    } else {
+        zadania_.push_back(std::move(zadanie));
+    }
 }
 
 void TProgram::PokazMainForm() {
