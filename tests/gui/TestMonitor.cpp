@@ -229,7 +229,8 @@ void TestMonitor::OpeningTheOrganizerAsksTheRunningProgramForIt() {
     QVERIFY(program.waitForStarted(10000));
     QTRY_COMPARE_WITH_TIMEOUT(prosby.count(), 1, 30000);
     QCOMPARE(prosby.at(0).at(0).toString(), gui::ProsbaOrganizera);
-    QVERIFY(program.waitForFinished(30000));
+    // It may have ended already, and waitForFinished() then says false: its state is waited for.
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 30000);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!program.readAllStandardError().contains(gui::OdmowaDrugiegoEgzemplarza.toUtf8()));

@@ -736,7 +736,8 @@ void TestPowloka::ASecondStartForTheOrganizerShowsTheRunningOnesOrganizer() {
     uruchom(zOrganizerem, obcy, {QStringLiteral("--organizer")});
     QTRY_VERIFY_WITH_TIMEOUT(organizer->isVisible(), 30000);
     QCOMPARE(prosby, (QStringList{QString(), ProsbaOrganizera}));
-    QVERIFY(zOrganizerem.waitForFinished(30000));
+    // It may have ended already, and waitForFinished() then says false: its state is waited for.
+    QTRY_COMPARE_WITH_TIMEOUT(zOrganizerem.state(), QProcess::NotRunning, 30000);
     QCOMPARE(zOrganizerem.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zOrganizerem.exitCode(), 0);
     QVERIFY(!zOrganizerem.readAllStandardError().contains(OdmowaDrugiegoEgzemplarza.toUtf8()));
