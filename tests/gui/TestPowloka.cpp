@@ -15,6 +15,7 @@
 #include "gui/common/FormCzekaj.h"
 #include "gui/common/Wykonawca.h"
 #include "gui/market/FormAktualizuj.h"
+#include "gui/organizer/FormOrganizer.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
@@ -156,6 +157,9 @@ private Q_SLOTS:
     void StatusBarShowsDateTimeAndHints();
     void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
     void ASecondInstanceIsRefusedAndTheFirstComesToTheFront();
+    void TheOrganizerAskedForShowsOnlyAfterTheLogin_data();
+    void TheOrganizerAskedForShowsOnlyAfterTheLogin();
+    void ASecondStartForTheOrganizerShowsTheRunningOnesOrganizer();
 };
 
 void TestPowloka::FirstStartAsksThePasswordTwiceAndTheNextStartAsksNothing() {
@@ -768,6 +772,103 @@ void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     QCOMPARE(proces.state(), QProcess::Running);
     proces.kill();
     proces.waitForFinished(10000);
+}
+
+void TestPowloka::TheOrganizerAskedForShowsOnlyAfterTheLogin_data() {
+    QTest::addColumn<bool>("zalogowac");
+    QTest::newRow("logged in") << true;
+    QTest::newRow("login cancelled") << false;
+}
+
+// `merkat --organizer` asks before the start; a second start asks while the login window is up.
+// Neither gets past the login: both are done once the main window shows, or never.
+void TestPowloka::TheOrganizerAskedForShowsOnlyAfterTheLogin() {
+    QFETCH(bool, zalogowac);
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), false);
+    TKomunikatyTestowe kom;
+    TProgram program(root.Root(), &kom);
+    QStringList wykonane;
+    program.PoZalogowaniu([&](ISrodowiskoOkien& s) {
+        wykonane << QStringLiteral("start");
+        PokazOrganizer(s);
+    });
+    QStringList wykonaneWLogowaniu{QStringLiteral("-")};
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        program.PoZalogowaniu([&](ISrodowiskoOkien&) { wykonane << QStringLiteral("drugi start"); });
+        wykonaneWLogowaniu = wykonane;
+        if (zalogowac) {
+            test::Wpisz(w, "EditPassword", QStringLiteral("tajne"));
+            test::Klawisz(w, Qt::Key_Return);
+        } else {
+            test::Klawisz(w, Qt::Key_Escape);
+        }
+    });
+    QCOMPARE(program.Uruchom(), zalogowac);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(wykonaneWLogowaniu, QStringList());
+    QWidget* organizer = program.MainForm()->Okno<TFormOrganizer>();
+    QVERIFY(organizer);
+    if (!zalogowac) {
+        QVERIFY(wykonane.isEmpty());
+        QVERIFY(!organizer->isVisible());
+        return;
+    }
+    QCOMPARE(wykonane, (QStringList{QStringLiteral("start"), QStringLiteral("drugi start")}));
+    QVERIFY(organizer->isVisible());
+    // Once logged in, a request is done at once: the organizer comes back even from minimised.
+    organizer->showMinimized();
+    program.PoZalogowaniu(PokazOrganizer);
+    QVERIFY(organizer->isVisible());
+    QVERIFY(!(organizer->windowState() & Qt::WindowMinimized));
+}
+
+void TestPowloka::ASecondStartForTheOrganizerShowsTheRunningOnesOrganizer() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TJedenEgzemplarz pierwszy;
+    QVERIFY(pierwszy.Zajmij());
+    QStringList prosby;
+    // As the program's main() answers a second start.
+    connect(&pierwszy, &TJedenEgzemplarz::Przywolano, &s.m(), [&](const QString& prosba) {
+        prosby << prosba;
+        s.m().Przywolaj();
+        if (prosba == ProsbaOrganizera) {
+            s.program->PoZalogowaniu(PokazOrganizer);
+        }
+    });
+    QWidget* organizer = s.m().Okno<TFormOrganizer>();
+    QVERIFY(organizer && !organizer->isVisible());
+
+    const auto uruchom = [](QProcess& proces, const TKatalogTestowy& inny, const QStringList& argumenty) {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("MERKAT_HOME"), inny.Root());
+        proces.setProcessEnvironment(srodowisko);
+        proces.start(QStringLiteral(MERKAT_GUI), argumenty);
+    };
+    // A plain second start only calls to the front, and stays on its refusal.
+    TKatalogTestowy obcy;
+    QProcess zwykly;
+    uruchom(zwykly, obcy, {});
+    QTRY_COMPARE_WITH_TIMEOUT(prosby, QStringList{QString()}, 30000);
+    QVERIFY(!organizer->isVisible());
+    zwykly.kill();
+    zwykly.waitForFinished(10000);
+
+    // With --organizer it asks for the organizer and ends at once, without a refusal.
+    QProcess zOrganizerem;
+    uruchom(zOrganizerem, obcy, {QStringLiteral("--organizer")});
+    QTRY_VERIFY_WITH_TIMEOUT(organizer->isVisible(), 30000);
+    QCOMPARE(prosby, (QStringList{QString(), ProsbaOrganizera}));
+    // It may have ended already, and waitForFinished() then says false: its state is waited for.
+    QTRY_COMPARE_WITH_TIMEOUT(zOrganizerem.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(zOrganizerem.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zOrganizerem.exitCode(), 0);
+    QVERIFY(!zOrganizerem.readAllStandardError().contains(OdmowaDrugiegoEgzemplarza.toUtf8()));
+    QVERIFY(!obcy.Jest("mk.dat"));
 }
 
 MERKAT_TEST_OKIEN(TestPowloka)

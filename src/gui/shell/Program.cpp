@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace merkat::gui {
 
 TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty, TOpcjeGlownegoOkna opcje)
@@ -60,7 +62,19 @@ bool TProgram::Uruchom() {
         return false;
     }
     PokazMainForm();
+    zalogowano_ = true;
+    for (auto& zadanie : std::exchange(zadania_, {})) {
+        zadanie(*mainForm_);
+    }
     return true;
+}
+
+void TProgram::PoZalogowaniu(std::function<void(ISrodowiskoOkien&)> zadanie) {
+    if (zalogowano_ && mainForm_) {
+        zadanie(*mainForm_);
+    } else {
+        zadania_.push_back(std::move(zadanie));
+    }
 }
 
 void TProgram::PokazMainForm() {
