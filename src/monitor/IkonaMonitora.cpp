@@ -79,7 +79,8 @@ void TIkonaMonitora::Powiadom(const QString& tytul, const QString& tekst) {
     if (ikona_) {
         ikona_->showMessage(tytul, tekst, QSystemTrayIcon::Information, 60000);
     } else {
-        ostatnie_->setText(tytul + QLatin1Char('\n') + tekst);
+        // An entry without a text shows its title alone, with no empty line under it.
+        ostatnie_->setText(tekst.isEmpty() ? tytul : tytul + QLatin1Char('\n') + tekst);
         okno_->adjustSize();
         okno_->show();
         okno_->raise();

@@ -208,6 +208,10 @@ void TestMonitor::WithoutATrayTheWindowShowsTheNotification() {
     if (const QByteArray katalog = qgetenv("MERKAT_ZRZUTY"); !katalog.isEmpty()) {
         ikona.Okno()->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/monitor.png"));
     }
+    // An entry without a text: its title alone.
+    ikona.Powiadom(QStringLiteral("ROCZNICA 16:00: Rocznica otwarcia rachunku"), QString());
+    QCOMPARE(test::Dziecko<QLabel>(ikona.Okno(), "LabelOstatnie")->text(),
+             QStringLiteral("ROCZNICA 16:00: Rocznica otwarcia rachunku"));
 }
 
 // The whole way from the monitor's command: the real program, started as the monitor starts it,
