@@ -69,7 +69,10 @@ void TestFormImportNotowan::ImportsTwoRealFilesWithTheNamesShownOrTyped() {
 
     test::Kliknij(&okno, "ButtonImport");
     QTRY_VERIFY_WITH_TIMEOUT(!s.Wykonawca().Pracuje(), 120000);
-    okno.grab().save(QStringLiteral("/tmp/merkat-import-notowan.png"));
+    // With MERKAT_ZRZUTY=FOLDER the window after the import is saved there (the manual's picture).
+    if (const QByteArray folder = qgetenv("MERKAT_ZRZUTY"); !folder.isEmpty()) {
+        okno.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/import-plikow.png"));
+    }
     const QString wynik = Dziecko<QPlainTextEdit>(&okno, "MemoWynik")->toPlainText();
     QVERIFY2(wynik.contains(QStringLiteral("WIG20 (A): dopisano ")), qPrintable(wynik));
     QVERIFY2(wynik.contains(QStringLiteral("FW20CIAGLY (F): dopisano %1, pominięto 0").arg(sesjiFw20)),
