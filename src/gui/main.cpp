@@ -1,6 +1,9 @@
 // merkat: the program's windows.
 
+#include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
+#include "core/shell/OpcjeProgramu.h"
+#include "gui/common/KomunikatyOkien.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/MainForm.h"
@@ -11,10 +14,25 @@
 using namespace merkat;
 using namespace merkat::gui;
 
+#ifndef MERKAT_BUDOWA_WYKONYWALNE
+#define MERKAT_BUDOWA_WYKONYWALNE ""
+#define MERKAT_BUDOWA_UDOSTEPNIONE ""
+#endif
+
 int main(int argc, char* argv[]) {
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i) {
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    }
+    const TOpcjeProgramu opcje = CzytajOpcjeProgramu(argumenty, QStringLiteral(MERKAT_WERSJA));
+    if (opcje.Koniec) {
+        std::fputs(opcje.Tekst.toLocal8Bit().constData(), opcje.KodWyjscia == 0 ? stdout : stderr);
+        return opcje.KodWyjscia;
+    }
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("merkat"));
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -27,7 +45,18 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    TProgram program(UstalKatalogProgramu(QCoreApplication::applicationDirPath()));
+    // The first start of a user (or of --demo) makes the root from the installed files.
+    const TKatalogStartu katalog = UstalKatalogStartu(OtoczenieProcesu(
+        QCoreApplication::applicationDirPath(), opcje.Demo,
+        {QString::fromUtf8(MERKAT_BUDOWA_WYKONYWALNE), QString::fromUtf8(MERKAT_BUDOWA_UDOSTEPNIONE)}));
+    try {
+        UtworzKatalogStartu(katalog);
+    } catch (const TBladWeWy& b) {
+        std::fprintf(stderr, "merkat: %s\n", b.what());
+        TKomunikatyOkien().PokazBlad(b.Tekst(), QString());
+        return 1;
+    }
+    TProgram program(katalog.Katalog);
     QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program] {
         if (TMainForm* m = program.MainForm()) {
             m->Przywolaj();
