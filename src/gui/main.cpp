@@ -9,6 +9,8 @@
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
 
+#include <QIcon>
+
 #include <cstdio>
 
 using namespace merkat;
@@ -32,7 +34,9 @@ int main(int argc, char* argv[]) {
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
+    // The desktop entry's name and the installed icon, for the task bar and the window frames.
     QGuiApplication::setDesktopFileName(QStringLiteral("merkat"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("merkat")));
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 
