@@ -36,7 +36,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
     // The desktop entry's name and the installed icon, for the task bar and the window frames.
     QGuiApplication::setDesktopFileName(QStringLiteral("merkat"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("merkat")));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("merkat"), QIcon(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png"))));
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 

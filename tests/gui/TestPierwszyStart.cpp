@@ -23,6 +23,12 @@ class TestPierwszyStart : public QObject {
     struct TUruchomienie {
         QProcess proces;
         explicit TUruchomienie(const QStringList& argumenty) {
+            // The settings of a new user would start the organizer's monitor, which outlives the
+            // program: this user has said not to.
+            const QString ustawienia =
+                qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Valdor/MK.conf");
+            QDir().mkpath(QFileInfo(ustawienia).absolutePath());
+            ZapiszAtomowo(ustawienia, "[Ustawienia]\nMonitor=1\n");
             QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
             e.remove(QStringLiteral("MERKAT_HOME"));
             proces.setProcessEnvironment(e);
