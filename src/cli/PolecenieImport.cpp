@@ -133,14 +133,12 @@ int Import(TKontekst& k, const QStringList& a) {
     bool pocztaOk = true;
     if (zakonczono) {
         try {
-            if (const std::optional<QString> poczta = OdbierzPoczte(k.KatalogProgramu)) {
-                QString tekst = *poczta;
-                tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                    .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                if (!tekst.isEmpty() && !tekst.endsWith(QLatin1Char('\n'))) {
-                    tekst += QLatin1Char('\n');
+            const std::optional<QString> poczta = OdbierzPoczte(k.KatalogProgramu);
+            if (const std::optional<QString> tekst = poczta ? TekstPoczty(*poczta) : std::nullopt) {
+                k.Wyjscie << *tekst;
+                if (!tekst->endsWith(QLatin1Char('\n'))) {
+                    k.Wyjscie << '\n';
                 }
-                k.Wyjscie << tekst;
             }
         } catch (const TBladWeWy& e) {
             k.Komunikaty.PokazBlad(TekstBleduWewnetrznego(e.Tekst()), NumerBleduWewnetrznego());
@@ -163,7 +161,8 @@ const bool zarejestrowane = RejestrujPolecenia({
      "Imports the listed packages of FOLDER as \"Import danych ...\" does with those items selected (all "
      "listed packages when none is named): renames, texts, banner, repack of mk.dat, news, animations and "
      "the new days merged into dane/kursy/. Prints the number of days merged, then the text of the mail "
-     "the import left in tmp/poczta.txt (which is then deleted); the day list is then written "
+     "the import left in tmp/poczta.txt (which is then deleted; a mail of blanks only prints nothing); the "
+     "day list is then written "
      "back scrambled into dane/pobr.dat as at exit. The root is taken as during a run, with the packed "
      "files loose in dane/: on a packed root (a file of mk.dat missing from dane/) nothing is done until "
      "unpack has run. Exit 1 when the import ended with an error.",

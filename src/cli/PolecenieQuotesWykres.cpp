@@ -1,7 +1,9 @@
 // merkat-cli quotes chart: the quote window's table of one security, as "NARYSUJ WYKRES" makes
-// it, with the two labels.
+// it, with the two labels; with --png the window's chart of it drawn offscreen.
 
+#include "charts/WykresKursow.h"
 #include "cli/Cli.h"
+#include "cli/ObrazWykresu.h"
 #include "core/common/Daty.h"
 #include "core/common/Liczby.h"
 #include "core/common/NumeryBledow.h"
@@ -11,6 +13,7 @@
 #include "core/market/TabelaWykresu.h"
 
 #include <QDir>
+#include <QLineSeries>
 
 namespace merkat::cli {
 namespace {
@@ -28,6 +31,20 @@ int QuotesChart(TKontekst& k, const QStringList& argumenty) {
     const QString od = WezOpcje(a, QStringLiteral("--from"));
     const QString do_ = WezOpcje(a, QStringLiteral("--to"));
     const bool csv = WezFlage(a, QStringLiteral("--csv"));
+    const QString obraz = WezOpcje(a, QStringLiteral("--png"));
+    const QSize rozmiar = WezRozmiar(a);
+    charts::TOpcjeWykresuKursow opcje;
+    opcje.Swiece = WezFlage(a, QStringLiteral("--candles"));
+    opcje.SredniaProsta = WezFlage(a, QStringLiteral("--sma"));
+    opcje.SredniaWykladnicza = WezFlage(a, QStringLiteral("--ema"));
+    if (const QString dlugosc = WezOpcje(a, QStringLiteral("--length")); !dlugosc.isEmpty()) {
+        bool liczba = false;
+        opcje.Dlugosc = dlugosc.toInt(&liczba);
+        // The window's length box: 2 to 500.
+        if (!liczba || opcje.Dlugosc < 2 || opcje.Dlugosc > 500) {
+            throw TBladUzycia{QStringLiteral("--length oczekuje liczby 2..500, jest %1").arg(dlugosc)};
+        }
+    }
     if (a.size() != 1) {
         throw TBladUzycia{QStringLiteral("oczekiwano nazwy papieru")};
     }
@@ -64,6 +81,21 @@ int QuotesChart(TKontekst& k, const QStringList& argumenty) {
         }
         tabela.WybierzZakres(a0, b0);
     }
+    if (!obraz.isEmpty()) {
+        try {
+            if (opcje.Swiece) {
+                tabela.ZaladujSwiece(baza, QDir(k.KatalogProgramu).filePath(QStringLiteral("dane/kursy")),
+                                     SciezkaSplitow(k.KatalogProgramu));
+            }
+            charts::TWykresKursow wykres;
+            wykres.SeriaZamkniecia()->setName(tabela.Nazwa());
+            wykres.Pokaz(tabela, opcje);
+            ZapiszWykres(wykres.Wykres(), rozmiar, obraz);
+        } catch (const TBladWeWy& b) {
+            k.Komunikaty.PokazInfo(b.Tekst());
+            return WyjscieBlad;
+        }
+    }
     if (csv) {
         k.Wyjscie << "data;cena\n";
     } else {
@@ -80,12 +112,19 @@ int QuotesChart(TKontekst& k, const QStringList& argumenty) {
 }
 
 const bool zarejestrowane = RejestrujPolecenia({
-    {"quotes chart", "quotes chart NAME [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--csv]",
+    {"quotes chart",
+     "quotes chart NAME [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--csv] [--png OUT.png [--size WxH] "
+     "[--candles] "
+     "[--sma] [--ema] [--length N]]",
      "The quote window's chart of NAME as \"NARYSUJ WYKRES\" draws it: LabelCT (name and latest\n"
      "price) and LabelZm (the last day's change) on two lines, then one line per shown point,\n"
      "day<TAB>price, the price divided by the split factors of its day and bonds as money per bond.\n"
      "--from and --to choose the range as the date boxes do (a \"from\" not before the \"to\" changes\n"
-     "nothing). --csv: the points alone as day;price with four decimals, under a header line.",
+     "nothing). --csv: the points alone as day;price with four decimals, under a header line.\n"
+     "--png: the window's chart of the shown range drawn offscreen at --size (default 800x500) and\n"
+     "written as PNG (a Windows bitmap for another extension); --candles draws the sessions of the\n"
+     "company file NAME.kur as candles, --sma and --ema add the simple and exponential moving\n"
+     "averages of --length points (default 20), as the window's options do.",
      QuotesChart},
 });
 

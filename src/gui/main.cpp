@@ -4,6 +4,7 @@
 #include "core/shell/KatalogProgramu.h"
 #include "core/shell/OpcjeProgramu.h"
 #include "gui/common/KomunikatyOkien.h"
+#include "gui/organizer/FormOrganizer.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/MainForm.h"
@@ -42,8 +43,13 @@ int main(int argc, char* argv[]) {
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // --organizer (the monitor's "Otwórz organizer"): the organizer shown after the login, or by
+    // the program already running.
     TJedenEgzemplarz straz;
-    if (!straz.Zajmij()) {
+    if (!straz.Zajmij(opcje.Organizer ? ProsbaOrganizera : QString())) {
+        if (opcje.Organizer) {
+            return 0;
+        }
         // Started from a terminal, the refusal says there too why no window opens.
         std::fprintf(stderr, "%s\n", OdmowaDrugiegoEgzemplarza.toUtf8().constData());
         std::fflush(stderr);
@@ -63,15 +69,20 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     TProgram program(katalog.Katalog);
-    QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program] {
+    QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program](const QString& prosba) {
         if (TMainForm* m = program.MainForm()) {
             m->Przywolaj();
         }
+        if (prosba == ProsbaOrganizera) {
+            program.PoZalogowaniu(PokazOrganizer);
+        }
     });
+    if (opcje.Organizer) {
+        program.PoZalogowaniu(PokazOrganizer);
+    }
     if (!program.Uruchom()) {
         return 0;
     }
-    QObject::connect(program.MainForm(), &TMainForm::Zamknieto, &aplikacja, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    ZakonczBiegPoZamknieciu(*program.MainForm());
     return TAplikacja::exec();
 }

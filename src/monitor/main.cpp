@@ -9,6 +9,7 @@
 // requests written as lines to a file instead of shown, the time between checks, and an end after
 // so many checks.
 
+#include "monitor/IkonaMonitora.h"
 #include "monitor/Monitor.h"
 
 #include <QApplication>
@@ -17,21 +18,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMenu>
-#include <QProcess>
-#include <QPushButton>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
 
 using namespace merkat;
+using merkat::monitor::TIkonaMonitora;
 using merkat::monitor::TMonitor;
 
 namespace {
@@ -42,17 +38,6 @@ QString NazwaGniazda(const QString& root) {
             .toHex()
             .left(16);
     return QStringLiteral("merkat-monitor-") + QString::fromLatin1(skrot);
-}
-
-// The program beside the monitor, on the same root.
-void OtworzProgram(const QString& root) {
-    QProcess p;
-    p.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("merkat")));
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("MERKAT_HOME"), root);
-    p.setProcessEnvironment(srodowisko);
-    p.setWorkingDirectory(root);
-    p.startDetached();
 }
 
 } // namespace
@@ -104,56 +89,20 @@ int main(int argc, char** argv) {
         };
     }
 
-    std::unique_ptr<QSystemTrayIcon> ikona;
-    std::unique_ptr<QWidget> okno;
-    QLabel* ostatnie = nullptr;
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("MenuMonitora"));
-    menu.addAction(QStringLiteral("Otwórz organizer"), [root] { OtworzProgram(root); });
-    menu.addAction(QStringLiteral("Zakończ"), &aplikacja, &QCoreApplication::quit);
-    const QIcon obraz = aplikacja.style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        ikona = std::make_unique<QSystemTrayIcon>(obraz);
-        ikona->setToolTip(QStringLiteral("Monitor organizera: ") + root);
-        ikona->setContextMenu(&menu);
-        ikona->show();
-    } else {
-        // No tray on this desktop: a small window with the same two commands.
-        okno = std::make_unique<QWidget>();
-        okno->setObjectName(QStringLiteral("OknoMonitora"));
-        okno->setWindowTitle(QStringLiteral("Monitor organizera"));
-        okno->setWindowIcon(obraz);
-        okno->setMinimumWidth(320);
-        auto* uklad = new QVBoxLayout(okno.get());
-        ostatnie = new QLabel(QStringLiteral("Monitor organizera: ") + root, okno.get());
-        ostatnie->setWordWrap(true);
-        uklad->addWidget(ostatnie);
-        auto* otworz = new QPushButton(QStringLiteral("Otwórz organizer"), okno.get());
-        auto* zakoncz = new QPushButton(QStringLiteral("Zakończ"), okno.get());
-        uklad->addWidget(otworz);
-        uklad->addWidget(zakoncz);
-        QObject::connect(otworz, &QPushButton::clicked, [root] { OtworzProgram(root); });
-        QObject::connect(zakoncz, &QPushButton::clicked, &aplikacja, &QCoreApplication::quit);
-        okno->show();
-    }
+    TIkonaMonitora ikona(root, QCoreApplication::applicationDirPath(),
+                         QSystemTrayIcon::isSystemTrayAvailable(), monitor::UruchomWTle);
+    QObject::connect(&ikona, &TIkonaMonitora::Zakonczono, &aplikacja, &QCoreApplication::quit);
 
     const QString dziennik = opcje.value(optLog);
     TMonitor::TPowiadom powiadom = [&](const QString& tytul, const QString& tekst) {
-        if (!dziennik.isEmpty()) {
-            QFile f(dziennik);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-                QTextStream(&f) << tytul << '\t'
-                                << QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
-                                << '\n';
-            }
-        } else if (ikona) {
-            ikona->showMessage(tytul, tekst, QSystemTrayIcon::Information, 60000);
-        } else if (okno) {
-            ostatnie->setText(tytul + QLatin1Char('\n') + tekst);
-            okno->adjustSize();
-            okno->show();
-            okno->raise();
-            QApplication::beep();
+        if (dziennik.isEmpty()) {
+            ikona.Powiadom(tytul, tekst);
+            return;
+        }
+        QFile f(dziennik);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            QTextStream(&f) << tytul << '\t'
+                            << QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\\n")) << '\n';
         }
     };
 

@@ -141,6 +141,13 @@ TEST_F(CliImport, TheMailIsPrintedAfterACompletedImportAndDeleted) {
     const TWynikCli n = Cli({N("import"), pk.path()});
     EXPECT_EQ(n.kod, 0) << n.bledy.toStdString();
     EXPECT_EQ(n.wyjscie, N("1\n"));
+    // Blanks only: nothing to read is printed, and the file goes all the same.
+    ZapiszPakiet(pk.path(), D("2001-03-04"), {Dzienny(N("PKOBP"), 24, 1)});
+    ZapiszPlik(R("tmp/poczta.txt"), " \r\n\t\r\n");
+    const TWynikCli p = Cli({N("import"), pk.path()});
+    EXPECT_EQ(p.kod, 0) << p.bledy.toStdString();
+    EXPECT_EQ(p.wyjscie, N("1\n"));
+    EXPECT_FALSE(QFile::exists(R("tmp/poczta.txt")));
 
     // An import that ended with an error does not close its window with OK: the mail waits.
     ZapiszPakiet(pk.path(), D("2001-03-07"), {Dzienny(N("PKOBP"), 27, 1)}, {{N("../x.txt"), "x"}});

@@ -2,7 +2,12 @@
 #include "core/market/Split.h"
 #include "support/UruchomCli.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace merkat::test {
 namespace {
@@ -57,6 +62,91 @@ TEST_F(CliQuotesChart, AnUnknownNameAndBadArgumentsAreRefused) {
     EXPECT_TRUE(brak.bledy.contains(N("Nie ma takiego papieru w bazie!"))) << brak.bledy.toStdString();
     EXPECT_EQ(Cli({}).kod, 2);
     EXPECT_EQ(Cli({N("PKOBP"), N("--from"), N("2004-02-30")}).kod, 2);
+}
+
+// The pixels of a picture for which `jest` holds.
+int Piksele(const QImage& obraz, const std::function<bool(QColor)>& jest) {
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            n += jest(obraz.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool Bliski(QColor c, int r, int g, int b) {
+    return std::abs(c.red() - r) < 25 && std::abs(c.green() - g) < 25 && std::abs(c.blue() - b) < 25;
+}
+
+// The window's chart drawn offscreen at the size asked for: the lime closing line, or the
+// candles of PKOBP.kur instead of it, and the two averages in their colours when asked.
+TEST_F(CliQuotesChart, PngDrawsTheWindowsChartWithCandlesAndAverages) {
+    // Sessions of the first four days at the quoted prices, which the split divides as the closes.
+    // (The antialiased lime line has shades near the rising candles' green, so only red tells
+    // candles from a line.)
+    const std::vector<TKursPelny> kur = {
+        KursPelnyDnia(TNapis16(N("PKOBP")), DzienZTekstu("2004-03-01"), 95, 105, 90, 100, 10, 'A'),
+        KursPelnyDnia(TNapis16(N("PKOBP")), DzienZTekstu("2004-03-02"), 115, 120, 105, 110, 10, 'A'),
+        KursPelnyDnia(TNapis16(N("PKOBP")), DzienZTekstu("2004-03-03"), 110, 125, 105, 120, 10, 'A'),
+        KursPelnyDnia(TNapis16(N("PKOBP")), DzienZTekstu("2004-03-04"), 24, 26, 23, 25, 10, 'A')};
+    ZapiszPlik(k.Plik("PKOBP.kur"), Bajty(kur));
+    QTemporaryDir dir;
+    const auto lime = [](QColor c) {
+        return Bliski(c, 0, 255, 0);
+    };
+    const auto wzrost = [](QColor c) {
+        return Bliski(c, 0, 200, 0);
+    };
+    const auto spadek = [](QColor c) {
+        return Bliski(c, 230, 0, 0);
+    };
+    const auto zolty = [](QColor c) {
+        return Bliski(c, 255, 200, 0);
+    };
+    const auto niebieski = [](QColor c) {
+        return Bliski(c, 0, 200, 255);
+    };
+    struct TPrzypadek {
+        QStringList opcje;
+        QSize rozmiar;
+        std::vector<std::function<bool(QColor)>> sa;
+        std::vector<std::function<bool(QColor)>> nie;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {{}, {800, 500}, {lime}, {spadek, zolty, niebieski}},
+        {{N("--size"), N("640x360")}, {640, 360}, {lime}, {zolty}},
+        // Three rising sessions and one falling; the line gives way to the candles.
+        {{N("--candles"), N("--size"), N("500x300")}, {500, 300}, {wzrost, spadek}, {lime}},
+        {{N("--sma"), N("--ema"), N("--length"), N("2"), N("--size"), N("700x400")},
+         {700, 400},
+         {lime, zolty, niebieski},
+         {spadek}},
+    };
+    int i = 0;
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opcje.join(QLatin1Char(' ')).toStdString());
+        const QString plik = dir.filePath(QStringLiteral("w%1.png").arg(i++));
+        const TWynikCli w = Cli(QStringList{N("PKOBP"), N("--png"), plik} + p.opcje);
+        ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+        // The table is printed as without --png.
+        EXPECT_TRUE(w.wyjscie.startsWith(N("PKOBP    [24,00]\n"))) << w.wyjscie.toStdString();
+        const QImage obraz(plik, "PNG");
+        ASSERT_FALSE(obraz.isNull());
+        EXPECT_EQ(obraz.size(), p.rozmiar);
+        for (const auto& jest : p.sa) {
+            EXPECT_GT(Piksele(obraz, jest), 20);
+        }
+        for (const auto& jest : p.nie) {
+            EXPECT_EQ(Piksele(obraz, jest), 0);
+        }
+    }
+    // Refusals: a size or a length that is no such thing, a file that cannot be written.
+    EXPECT_EQ(Cli({N("PKOBP"), N("--png"), dir.filePath(N("x.png")), N("--size"), N("10x10")}).kod, 2);
+    EXPECT_EQ(Cli({N("PKOBP"), N("--png"), dir.filePath(N("x.png")), N("--length"), N("1")}).kod, 2);
+    const TWynikCli zly = Cli({N("PKOBP"), N("--png"), dir.filePath(N("brak/x.png"))});
+    EXPECT_EQ(zly.kod, 1);
+    EXPECT_FALSE(zly.bledy.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The update import window driven through its real controls on a copy of the demo installation:
 // the listing of the demo packages, the import with the reload after it, the day list that
-// lists them no more, and the exclusive-access question of the command.
+// lists them no more, the mail window after the reload, and the exclusive-access question of the
+// command.
 
 #include "Dostepnosc.h"
 #include "SrodowiskoTestowe.h"
@@ -9,12 +10,14 @@
 #include "core/import/ImportAktualizacji.h"
 #include "core/shell/Kodowanie.h"
 #include "gui/market/FormAktualizuj.h"
+#include "gui/market/FormPoczta.h"
 #include "gui/tools/FormReklama.h"
 #include "support/KomunikatyTestowe.h"
 
 #include <QDirIterator>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace merkat;
@@ -68,8 +71,11 @@ class TestFormAktualizuj : public QObject {
 private Q_SLOTS:
     void ImportsTheDemoPackagesAndTheReloadRuns();
     void OpenWindowsAreClosedOnlyAfterTheQuestion();
+    void AFolderTypedInThenImportedKeepsTheChosenPackages();
     void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data();
     void TheMessagesWindowShowsItselfAfterAnImportWithNewMessages();
+    void TheMailIsShownOnceInItsWindowAfterTheReload_data();
+    void TheMailIsShownOnceInItsWindowAfterTheReload();
     void TheControlsAreNamedForScreenReaders();
 };
 
@@ -144,6 +150,35 @@ void TestFormAktualizuj::OpenWindowsAreClosedOnlyAfterTheQuestion() {
     QCOMPARE(s.Przeladowania, 0);
 }
 
+void TestFormAktualizuj::AFolderTypedInThenImportedKeepsTheChosenPackages() {
+    TDemo d;
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    // The window opens on another folder; the user types the packages' folder and presses Enter.
+    ZapiszFolderImportu(d.Root());
+    QStringList lista;
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        test::Wpisz(w, "EditFolder", d.Pakiety());
+        test::Klawisz(w, Qt::Key_Return);
+        lista = Podpisy(w);
+        test::Kliknij(w, "SpeedButtonSA");
+        // The press takes the focus from the folder field: that must not list the folder anew and
+        // drop the selection just made.
+        test::Kliknij(w, "BitBtnGO");
+    });
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Pobieranie notowań..."));
+    QVERIFY(p);
+    p->Wykonaj(s);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(lista.size(), 2);
+    auto* okno = s.Okno<TFormAktualizuj>();
+    QVERIFY(okno->ZakonczonoImport());
+    QCOMPARE(okno->Import().DopisaneDni(), 2);
+    QCOMPARE(WczytajFolderImportu(), QDir::cleanPath(d.Pakiety()));
+}
+
 void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessages_data() {
     QTest::addColumn<QByteArray>("wiadomosc");
     QTest::addColumn<bool>("pokazane");
@@ -197,6 +232,90 @@ void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessage
         }
     }
     QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
+}
+
+void TestFormAktualizuj::TheMailIsShownOnceInItsWindowAfterTheReload_data() {
+    QTest::addColumn<QByteArray>("poczta");
+    QTest::addColumn<QString>("pokazana"); // the window's text; null: no window
+    QTest::addColumn<bool>("zostaje");     // the file is still there after the import
+    // Windows-1250 with the line ends of that system: Polish letters as such, one line per line.
+    QTest::newRow("cp1250") << QByteArray("Szanowni Pa\xf1stwo,\r\nnotowania z \xbf\xf3\xb3tym "
+                                          "\x9cwiat\xb3"
+                                          "em s\xb9 ju\xbf dost\xeapne.\r\n")
+                            << QStringLiteral("Szanowni Państwo,\nnotowania z żółtym światłem są już "
+                                              "dostępne.\n")
+                            << false;
+    // Nothing to read: no window, yet the file goes.
+    QTest::newRow("blank") << QByteArray(" \r\n\t\r\n") << QString() << false;
+    // Too large to be a note: reported, and left for the next import.
+    QTest::newRow("too large") << QByteArray((qint64(4) << 20) + 1, 'x') << QString() << true;
+}
+
+void TestFormAktualizuj::TheMailIsShownOnceInItsWindowAfterTheReload() {
+    QFETCH(QByteArray, poczta);
+    QFETCH(QString, pokazana);
+    QFETCH(bool, zostaje);
+    TDemo d;
+    // The mail lies in tmp/ when the import ends, as the data service leaves it beside the packages.
+    const QString plik = d.dir.filePath(QStringLiteral("tmp/poczta.txt"));
+    test::ZapiszPlik(plik, poczta);
+    TKomunikatyTestowe kom;
+    TSrodowiskoTestowe s(d.Root(), kom);
+    s.UtworzOkna();
+    ZapiszFolderImportu(d.Pakiety());
+
+    TAutomat automat;
+    automat.Potem([](QWidget* w) {
+        test::Kliknij(w, "SpeedButtonSA");
+        test::Kliknij(w, "BitBtnGO");
+    });
+    struct {
+        QString tytul, tekst, nazwaTresci;
+        bool tylkoDoOdczytu = false, plikJest = true, przeladowano = false;
+        QStringList bezNazwy;
+    } widziane;
+    if (!pokazana.isNull()) {
+        automat.Potem([&](QWidget* w) {
+            widziane.tytul = w->windowTitle();
+            auto* memo = Dziecko<QPlainTextEdit>(w, "MemoPoczta");
+            if (memo) {
+                widziane.tekst = memo->toPlainText();
+                widziane.tylkoDoOdczytu = memo->isReadOnly();
+                widziane.nazwaTresci = test::NazwaDostepna(memo);
+            }
+            widziane.bezNazwy = test::BezNazwyDostepnej(w);
+            widziane.plikJest = QFile::exists(plik);
+            widziane.przeladowano = s.Przeladowania == 1;
+            const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
+            if (!katalog.isEmpty()) {
+                w->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/poczta.png"));
+            }
+            test::Kliknij(w, "ButtonZamknij");
+        });
+    }
+    const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Pobieranie notowań..."));
+    QVERIFY(p);
+    p->Wykonaj(s);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(s.Przeladowania, 1);
+    if (!pokazana.isNull()) {
+        QCOMPARE(widziane.tytul, QStringLiteral("Poczta"));
+        QCOMPARE(widziane.tekst, pokazana);
+        QVERIFY(widziane.tylkoDoOdczytu);
+        QCOMPARE(widziane.nazwaTresci, QStringLiteral("Treść"));
+        QCOMPARE(widziane.bezNazwy.join(QStringLiteral(", ")), QString());
+        // Shown after the reload, and already gone from tmp/ while it is on the screen.
+        QVERIFY(widziane.przeladowano);
+        QVERIFY(!widziane.plikJest);
+    }
+    QCOMPARE(QFile::exists(plik), zostaje);
+    if (zostaje) {
+        QCOMPARE(kom.NumeryBledow().size(), 1);
+        QVERIFY(kom.NumeryBledow().front().startsWith(QStringLiteral("MK001")));
+        QCOMPARE(test::CzytajPlik(plik), poczta);
+    } else {
+        QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
+    }
 }
 
 void TestFormAktualizuj::TheControlsAreNamedForScreenReaders() {

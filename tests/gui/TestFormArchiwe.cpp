@@ -20,6 +20,10 @@ using merkat::test::TKatalogTestowy;
 using merkat::test::TKomunikatyTestowe;
 using merkat::test::TSrodowiskoTestowe;
 
+// The archive runs on the runner's thread: on a loaded machine with the sanitizers it can take
+// longer than the default five seconds of a QTRY wait.
+constexpr int CzasPracy = 60000;
+
 namespace {
 
 const QString Sukces = QStringLiteral("Archiwizacja portfeli i tabeli prowizji przebiegła pomyślnie!");
@@ -56,7 +60,7 @@ void TestFormArchiwe::ExportClosesWithOkAndRestoreBringsBackTheArchivedFilesOnly
     };
     okno.show();
     test::Kliknij(&okno, "Button1");
-    QTRY_VERIFY(!okno.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), CzasPracy);
     QCOMPARE(okno.result(), int(QDialog::Accepted));
     QCOMPARE(kom.Info, QStringList{Sukces});
     // 4 + 2 × 260 + 15 + 1000, then 4 + 260 + 6, then 4 (no tax table).
@@ -71,7 +75,7 @@ void TestFormArchiwe::ExportClosesWithOkAndRestoreBringsBackTheArchivedFilesOnly
     kom.Odpowiedzi.push_back(mrYes);
     okno.show();
     test::Kliknij(&okno, "Button2");
-    QTRY_COMPARE(kom.Info.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(kom.Info.size(), 2, CzasPracy);
     QCOMPARE(kom.Info.last(), SukcesImportu);
     QCOMPARE(kom.Pytania,
              QStringList{QStringLiteral("Czy napewno przywrócić dane o portfelach i tabelach prowizji "
@@ -79,7 +83,7 @@ void TestFormArchiwe::ExportClosesWithOkAndRestoreBringsBackTheArchivedFilesOnly
                          QFileInfo(plik).absoluteFilePath() +
                          QStringLiteral("?\rObecne dane zostaną usunięte!")});
     QVERIFY(okno.isVisible());
-    QTRY_VERIFY(Dziecko<QPushButton>(&okno, "Button1")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Dziecko<QPushButton>(&okno, "Button1")->isEnabled(), CzasPracy);
     QCOMPARE(test::CzytajPlik(root.Sciezka("dane/portfele/Demo.prt")),
              QByteArray("portfel demo\0\x01\x02", 15));
     QCOMPARE(test::CzytajPlik(root.Sciezka("dane/portfele/Emerytura.prt")), QByteArray(1000, 'e'));
@@ -118,7 +122,7 @@ void TestFormArchiwe::ADamagedArchiveReports803AndTheWindowStaysOpen() {
     };
     okno.show();
     test::Kliknij(&okno, "Button2");
-    QTRY_COMPARE(kom.NumeryBledow(), QStringList{QStringLiteral("803")});
+    QTRY_COMPARE_WITH_TIMEOUT(kom.NumeryBledow(), QStringList{QStringLiteral("803")}, CzasPracy);
     QVERIFY(okno.isVisible());
     QVERIFY(kom.Info.isEmpty());
     // The entry before the cut is restored.
@@ -129,8 +133,9 @@ void TestFormArchiwe::ADamagedArchiveReports803AndTheWindowStaysOpen() {
         return root.Sciezka("nie/ma/kopia.par");
     };
     test::Kliknij(&okno, "Button1");
-    QTRY_COMPARE(kom.NumeryBledow(), (QStringList{QStringLiteral("803"), QStringLiteral("802")}));
-    QTRY_VERIFY(Dziecko<QPushButton>(&okno, "Button1")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(kom.NumeryBledow(), (QStringList{QStringLiteral("803"), QStringLiteral("802")}),
+                              CzasPracy);
+    QTRY_VERIFY_WITH_TIMEOUT(Dziecko<QPushButton>(&okno, "Button1")->isEnabled(), CzasPracy);
     QVERIFY(okno.isVisible());
 }
 
@@ -156,7 +161,7 @@ void TestFormArchiwe::TheCommandClosesTheDocumentWindowsOnlyAfterYes() {
     QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
     QCOMPARE(automat.Pokazane(), QStringList{QStringLiteral("Archiwizacja danych...")});
     QCOMPARE(srodowisko.ZamknieciaOkien, 1);
-    QTRY_VERIFY(srodowisko.OknaPotomne().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(srodowisko.OknaPotomne().isEmpty(), CzasPracy);
 
     // With nothing open there is no question.
     automat.Potem([](QWidget* w) { test::Kliknij(w, "Button5"); });

@@ -12,13 +12,18 @@
 #include "gui/market/FormSplit.h"
 #include "support/KomunikatyTestowe.h"
 
+#include <QCandlestickSeries>
+#include <QCandlestickSet>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
 
@@ -77,6 +82,20 @@ void Narysuj(TFormKursy& okno, const char* typ, const char* nazwa) {
     test::Kliknij(&okno, "ToolButtonOK");
 }
 
+// PKO.kur with the sessions of PKO's first 20 days: open half below the close, high and low one
+// beside it.
+void ZapiszSesje(const TKatalogTestowy& root) {
+    QByteArray b(20 * static_cast<qsizetype>(TKursPelny::Rozmiar), '\0');
+    for (int i = 0; i < 20; ++i) {
+        const double c = 10 + i;
+        KursPelnyDnia(TNapis16(QStringLiteral("PKO")), Dzien("2004-03-01") + i, c - 0.5, c + 1, c - 1, c, 100,
+                      'A')
+            .Pisz(reinterpret_cast<std::uint8_t*>(b.data()) +
+                  i * static_cast<qsizetype>(TKursPelny::Rozmiar));
+    }
+    test::ZapiszPlik(root.Sciezka("dane/kursy/PKO.kur"), b);
+}
+
 QList<QPointF> Punkty(TFormKursy& okno) {
     auto* widok = Dziecko<QChartView>(&okno, "Chart");
     return static_cast<QLineSeries*>(widok->chart()->series().front())->points();
@@ -87,6 +106,11 @@ QList<QPointF> Punkty(TFormKursy& okno) {
 class TestFormKursy : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Every test starts with the chart's options as a first run has them.
+    void init() {
+        QSettings(QStringLiteral("Valdor"), QStringLiteral("MK")).remove(QStringLiteral("Wykres"));
+    }
+    void CandlesAndAveragesAreOptionsTheWindowRemembers();
     void DrawsTheChosenSecurityWithItsLabelsAndDates();
     void NarrowWidenAndTheDateBoxesChangeTheLine();
     void TheMouseReadsTheDateAndPriceUnderIt();
@@ -129,6 +153,89 @@ void TestFormKursy::DrawsTheChosenSecurityWithItsLabelsAndDates() {
     okno.grab().save(QStringLiteral("/tmp/merkat-kursy-ds.png"));
     Narysuj(okno, "A", "PKO");
     okno.grab().save(QStringLiteral("/tmp/merkat-kursy.png"));
+}
+
+void TestFormKursy::CandlesAndAveragesAreOptionsTheWindowRemembers() {
+    TRynek r;
+    ZapiszSesje(r.root);
+    TFormKursy okno(r.srodowisko);
+    okno.resize(1100, 600);
+    okno.show();
+    okno.Zaladuj();
+    Narysuj(okno, "A", "PKO");
+    const charts::TWykresKursow& w = okno.Rysunek();
+    auto* swiece = Dziecko<QCheckBox>(&okno, "CheckBoxSwiece");
+    auto* prosta = Dziecko<QCheckBox>(&okno, "CheckBoxProsta");
+    auto* wykladnicza = Dziecko<QCheckBox>(&okno, "CheckBoxWykladnicza");
+    // Off by default: the line alone.
+    QVERIFY(!swiece->isChecked() && !prosta->isChecked() && !wykladnicza->isChecked());
+    QVERIFY(!w.SeriaSwiec()->isVisible());
+    QCOMPARE(w.SeriaSwiec()->count(), 0);
+    QVERIFY(w.SeriaProsta()->points().isEmpty() && w.SeriaWykladnicza()->points().isEmpty());
+    QCOMPARE(Punkty(okno).size(), 30);
+
+    // The candles of the 20 sessions stand instead of the line, at the points' x values.
+    test::Kliknij(&okno, "CheckBoxSwiece");
+    QVERIFY(swiece->isChecked());
+    QVERIFY(w.SeriaSwiec()->isVisible());
+    QVERIFY(!w.SeriaZamkniecia()->isVisible());
+    const QList<QCandlestickSet*> sety = w.SeriaSwiec()->sets();
+    QCOMPARE(sety.size(), 20);
+    QCOMPARE(sety[3]->timestamp(), 3.0);
+    QCOMPARE(sety[3]->open(), 12.5);
+    QCOMPARE(sety[3]->high(), 14.0);
+    QCOMPARE(sety[3]->low(), 12.0);
+    QCOMPARE(sety[3]->close(), 13.0);
+
+    // Both averages of 5: from point 5 on, 26 values; the first is the mean of 10..14.
+    Dziecko<QSpinBox>(&okno, "SpinBoxDlugosc")->setValue(5);
+    test::Kliknij(&okno, "CheckBoxProsta");
+    test::Kliknij(&okno, "CheckBoxWykladnicza");
+    QCOMPARE(w.SeriaProsta()->points().size(), 26);
+    QCOMPARE(w.SeriaProsta()->points().front(), QPointF(4, 12));
+    QCOMPARE(w.SeriaWykladnicza()->points().size(), 26);
+    QCOMPARE(w.SeriaWykladnicza()->points().front(), QPointF(4, 12));
+    // At the end the mean of 35..39; on a straight line the exponential one lags as much.
+    QCOMPARE(w.SeriaProsta()->points().back(), QPointF(29, 37));
+    QCOMPARE(w.SeriaWykladnicza()->points().back(), QPointF(29, 37));
+    okno.grab().save(QStringLiteral("/tmp/merkat-kursy-swiece.png"));
+
+    // Narrowed by five: the range starts at point 6, the averages carry the points before it.
+    test::Kliknij(&okno, "Button6");
+    QCOMPARE(w.SeriaSwiec()->count(), 15);
+    QCOMPARE(w.SeriaSwiec()->sets().front()->close(), 15.0);
+    QCOMPARE(w.SeriaProsta()->points().size(), 25);
+    QCOMPARE(w.SeriaProsta()->points().front(), QPointF(0, 13)); // the mean of 11..15
+
+    // Remembered: the next window opens with the same options.
+    QSettings& u = r.srodowisko.MagazynUstawien();
+    QCOMPARE(u.value(QStringLiteral("Wykres/Swiece")).toBool(), true);
+    TFormKursy drugie(r.srodowisko);
+    QVERIFY(Dziecko<QCheckBox>(&drugie, "CheckBoxSwiece")->isChecked());
+    QVERIFY(Dziecko<QCheckBox>(&drugie, "CheckBoxProsta")->isChecked());
+    QVERIFY(Dziecko<QCheckBox>(&drugie, "CheckBoxWykladnicza")->isChecked());
+    QCOMPARE(Dziecko<QSpinBox>(&drugie, "SpinBoxDlugosc")->value(), 5);
+
+    // A security without a company file keeps its line with the candles ticked.
+    Narysuj(okno, "A", "KGHM");
+    QVERIFY(r.kom.Cisza());
+    QVERIFY(!w.SeriaSwiec()->isVisible());
+    QCOMPARE(w.SeriaSwiec()->count(), 0);
+    QCOMPARE(Punkty(okno).size(), 2);
+    QVERIFY(w.SeriaZamkniecia()->isVisible());
+
+    // Everything off again: the line of PKO alone, and so remembered.
+    Narysuj(okno, "A", "PKO");
+    QCOMPARE(w.SeriaSwiec()->count(), 20);
+    for (const char* c : {"CheckBoxSwiece", "CheckBoxProsta", "CheckBoxWykladnicza"}) {
+        test::Kliknij(&okno, c);
+    }
+    QVERIFY(!w.SeriaSwiec()->isVisible());
+    QCOMPARE(Punkty(okno).size(), 30);
+    QVERIFY(w.SeriaProsta()->points().isEmpty() && w.SeriaWykladnicza()->points().isEmpty());
+    QCOMPARE(u.value(QStringLiteral("Wykres/SredniaProsta")).toBool(), false);
+    QCOMPARE(TFormKursy(r.srodowisko).findChild<QCheckBox*>(QStringLiteral("CheckBoxSwiece"))->isChecked(),
+             false);
 }
 
 void TestFormKursy::NarrowWidenAndTheDateBoxesChangeTheLine() {

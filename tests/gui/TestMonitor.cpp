@@ -1,13 +1,24 @@
 // merkat-monitor run for real, offscreen, on a generated root with its clock set: the reminders it
 // asks for, one monitor per root, the file re-read when the organizer replaces it, and nothing of
-// the organizer's written.
+// the organizer's written. Its window (no tray offscreen) and menu in the test's own process: the
+// commands, and "Otwórz organizer" reaching the program that runs.
 
+#include "Dostepnosc.h"
 #include "WsparcieOkien.h"
 
+#include "gui/shell/JedenEgzemplarz.h"
+#include "monitor/IkonaMonitora.h"
+
+#include <QAction>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSaveFile>
+#include <QSignalSpy>
 
 using namespace merkat;
 using merkat::test::TKatalogTestowy;
@@ -58,6 +69,10 @@ private Q_SLOTS:
     void AnEntryDueInAMinuteIsAnnouncedExactlyOnceAndNothingIsWritten();
     void ASecondMonitorOnTheSameRootLeavesAtOnce();
     void TheFileReplacedWhileItRunsIsReadAgain();
+    void TheWindowAndTheMenuOpenTheOrganizerOrQuit_data();
+    void TheWindowAndTheMenuOpenTheOrganizerOrQuit();
+    void WithoutATrayTheWindowShowsTheNotification();
+    void OpeningTheOrganizerAsksTheRunningProgramForIt();
 };
 
 void TestMonitor::AnEntryDueInAMinuteIsAnnouncedExactlyOnceAndNothingIsWritten() {
@@ -119,6 +134,108 @@ void TestMonitor::TheFileReplacedWhileItRunsIsReadAgain() {
                 .startsWith(QStringLiteral("SPOTKANIE 08:30: WZA PKO")));
     p.kill();
     p.waitForFinished();
+}
+
+using merkat::monitor::TIkonaMonitora;
+using merkat::monitor::TUruchomienie;
+
+namespace {
+
+// The window's button or the menu's item with that caption, pressed as the user does.
+void Wybierz(TIkonaMonitora& ikona, bool zMenu, const QString& podpis) {
+    if (zMenu) {
+        for (QAction* a : ikona.Menu()->actions()) {
+            if (a->text() == podpis) {
+                a->trigger();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no menu item ") + podpis));
+    }
+    for (auto* b : ikona.Okno()->findChildren<QPushButton*>()) {
+        if (b->text() == podpis) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + podpis));
+}
+
+} // namespace
+
+void TestMonitor::TheWindowAndTheMenuOpenTheOrganizerOrQuit_data() {
+    QTest::addColumn<bool>("zMenu");
+    QTest::newRow("window") << false;
+    QTest::newRow("menu") << true;
+}
+
+void TestMonitor::TheWindowAndTheMenuOpenTheOrganizerOrQuit() {
+    QFETCH(bool, zMenu);
+    TKatalogTestowy root;
+    std::vector<TUruchomienie> starty;
+    TIkonaMonitora ikona(root.Root(), QStringLiteral("/opt/merkat/bin"), false,
+                         [&](const TUruchomienie& u) { starty.push_back(u); });
+    // Offscreen has no tray: the window stands in for it, every control named.
+    QVERIFY(!ikona.Ikona());
+    QVERIFY(ikona.Okno() && ikona.Okno()->isVisible());
+    QCOMPARE(ikona.Okno()->windowTitle(), QStringLiteral("Monitor organizera"));
+    QVERIFY2(test::BezNazwyDostepnej(ikona.Okno()).isEmpty(),
+             qPrintable(test::BezNazwyDostepnej(ikona.Okno()).join(QStringLiteral(", "))));
+    QSignalSpy koniec(&ikona, &TIkonaMonitora::Zakonczono);
+
+    Wybierz(ikona, zMenu, QStringLiteral("Otwórz organizer"));
+    QCOMPARE(starty.size(), std::size_t(1));
+    // The program beside the monitor, on the monitor's root, at its organizer.
+    QCOMPARE(starty[0].Program, QStringLiteral("/opt/merkat/bin/merkat"));
+    QCOMPARE(starty[0].Argumenty, QStringList{QStringLiteral("--organizer")});
+    QCOMPARE(starty[0].Katalog, root.Root());
+    QCOMPARE(starty[0].Srodowisko.value(QStringLiteral("MERKAT_HOME")), root.Root());
+    QCOMPARE(koniec.count(), 0);
+
+    Wybierz(ikona, zMenu, QStringLiteral("Zakończ"));
+    QCOMPARE(koniec.count(), 1);
+    QCOMPARE(starty.size(), std::size_t(1));
+}
+
+void TestMonitor::WithoutATrayTheWindowShowsTheNotification() {
+    TKatalogTestowy root;
+    TIkonaMonitora ikona(root.Root(), QString(), false, [](const TUruchomienie&) {});
+    ikona.Okno()->hide();
+    ikona.Powiadom(QStringLiteral("SPOTKANIE 08:30: WZA PKO"), QStringLiteral("sala B"));
+    QVERIFY(ikona.Okno()->isVisible());
+    QCOMPARE(test::Dziecko<QLabel>(ikona.Okno(), "LabelOstatnie")->text(),
+             QStringLiteral("SPOTKANIE 08:30: WZA PKO\nsala B"));
+    if (const QByteArray katalog = qgetenv("MERKAT_ZRZUTY"); !katalog.isEmpty()) {
+        ikona.Okno()->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/monitor.png"));
+    }
+}
+
+// The whole way from the monitor's command: the real program, started as the monitor starts it,
+// finds this process holding the program's place and asks it for the organizer, then ends
+// without its refusal.
+void TestMonitor::OpeningTheOrganizerAsksTheRunningProgramForIt() {
+    TKatalogTestowy root;
+    gui::TJedenEgzemplarz biezacy;
+    QVERIFY(biezacy.Zajmij());
+    QSignalSpy prosby(&biezacy, &gui::TJedenEgzemplarz::Przywolano);
+    QProcess program;
+    TIkonaMonitora ikona(root.Root(), QFileInfo(QStringLiteral(MERKAT_GUI)).absolutePath(), false,
+                         [&](const TUruchomienie& u) {
+                             program.setProcessEnvironment(u.Srodowisko);
+                             program.setWorkingDirectory(u.Katalog);
+                             program.start(u.Program, u.Argumenty);
+                         });
+    Wybierz(ikona, false, QStringLiteral("Otwórz organizer"));
+    QVERIFY(program.waitForStarted(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(prosby.count(), 1, 30000);
+    QCOMPARE(prosby.at(0).at(0).toString(), gui::ProsbaOrganizera);
+    // It may have ended already, and waitForFinished() then says false: its state is waited for.
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!program.readAllStandardError().contains(gui::OdmowaDrugiegoEgzemplarza.toUtf8()));
+    // It started nothing on the root.
+    QVERIFY(!root.Jest("mk.dat"));
 }
 
 MERKAT_TEST_OKIEN(TestMonitor)

@@ -98,7 +98,7 @@ struct TOkno {
         // Nobody answers the price prompt, as for merkat-cli without --price.
         okno->Model().Stan().PytanieOKurs = {};
         okno->Zaladuj();
-        panel = Dziecko<TPanelWykresow>(okno, "PanelWykr");
+        panel = &okno->StronaWykresow();
         sciezka = demo.Portfel(nazwa);
     }
     // The page button; waits for the index and for the runner to give the windows back.

@@ -214,7 +214,11 @@ void TestPortfelForm::TheMainWindowOpensEachDemoPortfolioOnce() {
     }
     QCOMPARE(papiery, Lista({"AGROPOL", "BANKPOL", "DS0727", "ENERGOS", "FW20H25", "FW20M25", "INFOSOFT",
                              "MEDIKOM", "OK0725"}));
+    // The reports page is made when first wanted, with the opened portfolio's header.
+    QVERIFY(!Dziecko<QTextEdit>(d, "RichEditInfo"));
+    d->PokazStrone(TStronaPortfela::Raporty);
     QVERIFY(Dziecko<QTextEdit>(d, "RichEditInfo")->toPlainText().startsWith(QStringLiteral("Nazwa: Demo\n")));
+    d->PokazStrone(TStronaPortfela::Transakcje);
 
     m.OtworzOkno(emerytura);
     QCOMPARE(m.OknaPortfeli().size(), size_t(2));
@@ -608,6 +612,9 @@ void TestPortfelForm::EveryControlHasAnAccessibleName() {
     TKomunikatyTestowe kom;
     TSrodowiskoTestowe s(root.Root(), kom);
     const QPointer<TPortfelForm> okno = Otworz(s, sciezka);
+    // The pages made on first use too.
+    okno->StronaRaportow();
+    okno->StronaWykresow();
     const QStringList brak = test::BezNazwyDostepnej(okno);
     QVERIFY2(brak.isEmpty(), qPrintable(brak.join(QStringLiteral(", "))));
     const struct {

@@ -6,16 +6,21 @@
 
 #include "core/common/Cp1250.h"
 #include "core/common/WpisyPaczki.h"
+#include "core/import/ImportAktualizacji.h"
 #include "core/market/RekordyKursow.h"
 #include "core/portfolio/PlikPortfela.h"
 #include "core/shell/Kodowanie.h"
 #include "core/shell/Logowanie.h"
 #include "core/shell/PlikPakowany.h"
 #include "gui/common/FormCzekaj.h"
+#include "gui/common/Wykonawca.h"
+#include "gui/market/FormAktualizuj.h"
+#include "gui/organizer/FormOrganizer.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
+#include "gui/tools/FormReklama.h"
 #include "support/BudowniczyPortfela.h"
 #include "support/KomunikatyTestowe.h"
 
@@ -147,9 +152,14 @@ private Q_SLOTS:
     void BackupTimerWritesTheOpenPortfoliosAsHeldInMemory();
     void LongWorkTurnsTheCommandsOffAndHoldsTheBackupTick();
     void ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData();
+    void TheDaysImportedInARunAreKnownAtTheNextStart();
+    void ClosingTheMainWindowEndsTheRunThoughTheMessagesWindowWouldStay();
     void StatusBarShowsDateTimeAndHints();
     void TheAdvertisingPaneNamesTheBannerOrStaysHidden();
     void ASecondInstanceIsRefusedAndTheFirstComesToTheFront();
+    void TheOrganizerAskedForShowsOnlyAfterTheLogin_data();
+    void TheOrganizerAskedForShowsOnlyAfterTheLogin();
+    void ASecondStartForTheOrganizerShowsTheRunningOnesOrganizer();
 };
 
 void TestPowloka::FirstStartAsksThePasswordTwiceAndTheNextStartAsksNothing() {
@@ -540,6 +550,127 @@ void TestPowloka::ShutdownAsksThePortfoliosEmptiesTmpAndPacksTheData() {
     QCOMPARE(wpisy[0].Dane, QByteArray("podziały"));
 }
 
+namespace {
+
+// One run of the program on `root`: "Pobieranie notowań..." with every listed package chosen and
+// "Import danych ..." pressed, the reload waited for, then a normal close. The captions listed and
+// the days merged.
+struct TPrzebiegImportu {
+    QStringList lista;
+    int dopisane = -1;
+    QString blad;
+};
+
+TPrzebiegImportu ImportujIZamknij(const QString& root, TKomunikatyTestowe& kom) {
+    TPrzebiegImportu w;
+    TAutomat automat;
+    automat.Potem([&](QWidget* okno) {
+        const QAbstractItemModel* model = test::Dziecko<QListView>(okno, "ListBox")->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            w.lista << model->index(i, 0).data().toString();
+        }
+        test::Kliknij(okno, "SpeedButtonSA");
+        test::Kliknij(okno, "BitBtnGO");
+    });
+    auto program = std::make_unique<TProgram>(root, &kom);
+    if (!program->Uruchom()) {
+        w.blad = QStringLiteral("no start");
+        return w;
+    }
+    TMainForm& m = *program->MainForm();
+    QAction* polecenie = Akcja(m, QStringLiteral("Pobieranie notowań..."));
+    if (!polecenie) {
+        w.blad = QStringLiteral("no command");
+        return w;
+    }
+    polecenie->trigger();
+    if (!automat.Gotowe()) {
+        w.blad = automat.Opis();
+    }
+    // The reload after the import runs through the runner of long work.
+    static_cast<void>(QTest::qWaitFor([&] { return !m.Wykonawca().Pracuje(); }, 60000));
+    w.dopisane = m.Okno<TFormAktualizuj>()->Import().DopisaneDni();
+    if (!m.close()) {
+        w.blad = QStringLiteral("close refused");
+    }
+    program.reset();
+    return w;
+}
+
+} // namespace
+
+void TestPowloka::TheDaysImportedInARunAreKnownAtTheNextStart() {
+    // At exit the import window writes dane/pobr.dat and only then does the main window pack it into
+    // mk.dat: packed the other way round, mk.dat would keep the list from before the run and the
+    // next start would unpack it over the new one.
+    const test::TKopiaDemo demo;
+    ZapiszFolderImportu(demo.Sciezka("pakiety"));
+    const QString historia = demo.Sciezka("dane/kursy/wgpw_all.dat");
+    const qint64 przed = QFileInfo(historia).size();
+    TKomunikatyTestowe kom;
+
+    const TPrzebiegImportu pierwszy = ImportujIZamknij(demo.Root(), kom);
+    QVERIFY2(pierwszy.blad.isEmpty(), qPrintable(pierwszy.blad));
+    QCOMPARE(pierwszy.lista,
+             (QStringList{QStringLiteral("2025-01-02 (czwartek)"), QStringLiteral("2025-01-03 (piątek)")}));
+    QCOMPARE(pierwszy.dopisane, 2);
+    const qint64 po = QFileInfo(historia).size();
+    QVERIFY(po > przed);
+    // Packed at exit with the new days in it, and no loose copy left.
+    QVERIFY(!QFileInfo::exists(demo.Sciezka("dane/pobr.dat")));
+    std::optional<QByteArray> dni;
+    for (const TWpisPaczki& w : CzytajWpisyPaczkiZPliku(demo.Sciezka("mk.dat"))) {
+        if (w.Nazwa == QStringLiteral("pobr.dat")) {
+            dni = DekodujBajty(w.Dane, QByteArrayLiteral("QX"));
+        }
+    }
+    QVERIFY(dni);
+    QVERIFY2(dni->contains("2025-01-02\r\n") && dni->contains("2025-01-03\r\n"), dni->constData());
+
+    // The next start knows both days: nothing is listed, an import of the same folder merges nothing.
+    const TPrzebiegImportu drugi = ImportujIZamknij(demo.Root(), kom);
+    QVERIFY2(drugi.blad.isEmpty(), qPrintable(drugi.blad));
+    QCOMPARE(drugi.lista, QStringList());
+    QCOMPARE(drugi.dopisane, 0);
+    QCOMPARE(QFileInfo(historia).size(), po);
+    QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
+}
+
+void TestPowloka::ClosingTheMainWindowEndsTheRunThoughTheMessagesWindowWouldStay() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    ZapiszPlik(root.Sciezka("dane/Split.dat"), "podziały");
+    // An unread message: its window refuses to close until it has been read.
+    ZapiszPlik(root.Sciezka("dane/pic/other/r1.txt"), "R1\r\nNowe notowania\r\n5\r\n");
+    auto s = std::make_unique<TUruchomiony>(root);
+    QVERIFY(s->uruchomiony);
+    TFormReklama* reklamy = s->m().Okno<TFormReklama>();
+    QVERIFY(reklamy);
+    reklamy->Przeladuj();
+    reklamy->Pokaz();
+    QVERIFY(reklamy->HasNew());
+
+    // As the program's main does: the run's loop, ended by the main window's close. A loop still
+    // running after a while is the fault this test is about; it is then ended with another code so
+    // the test fails instead of waiting for ever.
+    ZakonczBiegPoZamknieciu(s->m());
+    QTimer::singleShot(0, &s->m(), [&s] { s->m().close(); });
+    QTimer straz;
+    straz.setSingleShot(true);
+    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    straz.start(30000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(s->m().Zamykanie());
+
+    // The run ends as any other: the data files packed into mk.dat.
+    s.reset();
+    const QStringList spakowane = NazwyWPaczce(root);
+    QVERIFY2(spakowane.contains(QStringLiteral("Split.dat")) && spakowane.contains(QStringLiteral("usr.dat")),
+             qPrintable(spakowane.join(QLatin1Char(' '))));
+    QVERIFY(!root.Jest("dane/Split.dat"));
+    QVERIFY(!root.Jest("dane/usr.dat"));
+}
+
 void TestPowloka::StatusBarShowsDateTimeAndHints() {
     TKatalogTestowy root;
     ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
@@ -641,6 +772,103 @@ void TestPowloka::ASecondInstanceIsRefusedAndTheFirstComesToTheFront() {
     QCOMPARE(proces.state(), QProcess::Running);
     proces.kill();
     proces.waitForFinished(10000);
+}
+
+void TestPowloka::TheOrganizerAskedForShowsOnlyAfterTheLogin_data() {
+    QTest::addColumn<bool>("zalogowac");
+    QTest::newRow("logged in") << true;
+    QTest::newRow("login cancelled") << false;
+}
+
+// `merkat --organizer` asks before the start; a second start asks while the login window is up.
+// Neither gets past the login: both are done once the main window shows, or never.
+void TestPowloka::TheOrganizerAskedForShowsOnlyAfterTheLogin() {
+    QFETCH(bool, zalogowac);
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), false);
+    TKomunikatyTestowe kom;
+    TProgram program(root.Root(), &kom);
+    QStringList wykonane;
+    program.PoZalogowaniu([&](ISrodowiskoOkien& s) {
+        wykonane << QStringLiteral("start");
+        PokazOrganizer(s);
+    });
+    QStringList wykonaneWLogowaniu{QStringLiteral("-")};
+    TAutomat automat;
+    automat.Potem([&](QWidget* w) {
+        program.PoZalogowaniu([&](ISrodowiskoOkien&) { wykonane << QStringLiteral("drugi start"); });
+        wykonaneWLogowaniu = wykonane;
+        if (zalogowac) {
+            test::Wpisz(w, "EditPassword", QStringLiteral("tajne"));
+            test::Klawisz(w, Qt::Key_Return);
+        } else {
+            test::Klawisz(w, Qt::Key_Escape);
+        }
+    });
+    QCOMPARE(program.Uruchom(), zalogowac);
+    QVERIFY2(automat.Gotowe(), qPrintable(automat.Opis()));
+    QCOMPARE(wykonaneWLogowaniu, QStringList());
+    QWidget* organizer = program.MainForm()->Okno<TFormOrganizer>();
+    QVERIFY(organizer);
+    if (!zalogowac) {
+        QVERIFY(wykonane.isEmpty());
+        QVERIFY(!organizer->isVisible());
+        return;
+    }
+    QCOMPARE(wykonane, (QStringList{QStringLiteral("start"), QStringLiteral("drugi start")}));
+    QVERIFY(organizer->isVisible());
+    // Once logged in, a request is done at once: the organizer comes back even from minimised.
+    organizer->showMinimized();
+    program.PoZalogowaniu(PokazOrganizer);
+    QVERIFY(organizer->isVisible());
+    QVERIFY(!(organizer->windowState() & Qt::WindowMinimized));
+}
+
+void TestPowloka::ASecondStartForTheOrganizerShowsTheRunningOnesOrganizer() {
+    TKatalogTestowy root;
+    ZapiszUzytkownika(root, QStringLiteral("Jan"), QStringLiteral("tajne"), true);
+    TUruchomiony s(root);
+    QVERIFY(s.uruchomiony);
+    TJedenEgzemplarz pierwszy;
+    QVERIFY(pierwszy.Zajmij());
+    QStringList prosby;
+    // As the program's main() answers a second start.
+    connect(&pierwszy, &TJedenEgzemplarz::Przywolano, &s.m(), [&](const QString& prosba) {
+        prosby << prosba;
+        s.m().Przywolaj();
+        if (prosba == ProsbaOrganizera) {
+            s.program->PoZalogowaniu(PokazOrganizer);
+        }
+    });
+    QWidget* organizer = s.m().Okno<TFormOrganizer>();
+    QVERIFY(organizer && !organizer->isVisible());
+
+    const auto uruchom = [](QProcess& proces, const TKatalogTestowy& inny, const QStringList& argumenty) {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("MERKAT_HOME"), inny.Root());
+        proces.setProcessEnvironment(srodowisko);
+        proces.start(QStringLiteral(MERKAT_GUI), argumenty);
+    };
+    // A plain second start only calls to the front, and stays on its refusal.
+    TKatalogTestowy obcy;
+    QProcess zwykly;
+    uruchom(zwykly, obcy, {});
+    QTRY_COMPARE_WITH_TIMEOUT(prosby, QStringList{QString()}, 30000);
+    QVERIFY(!organizer->isVisible());
+    zwykly.kill();
+    zwykly.waitForFinished(10000);
+
+    // With --organizer it asks for the organizer and ends at once, without a refusal.
+    QProcess zOrganizerem;
+    uruchom(zOrganizerem, obcy, {QStringLiteral("--organizer")});
+    QTRY_VERIFY_WITH_TIMEOUT(organizer->isVisible(), 30000);
+    QCOMPARE(prosby, (QStringList{QString(), ProsbaOrganizera}));
+    // It may have ended already, and waitForFinished() then says false: its state is waited for.
+    QTRY_COMPARE_WITH_TIMEOUT(zOrganizerem.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(zOrganizerem.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zOrganizerem.exitCode(), 0);
+    QVERIFY(!zOrganizerem.readAllStandardError().contains(OdmowaDrugiegoEgzemplarza.toUtf8()));
+    QVERIFY(!obcy.Jest("mk.dat"));
 }
 
 MERKAT_TEST_OKIEN(TestPowloka)

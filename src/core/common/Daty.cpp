@@ -48,7 +48,28 @@ int PorownajDaty(double pierwsza, double druga) {
 }
 
 QString TekstDaty(const QDate& data) {
-    return data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    if (!data.isValid()) {
+        return QString();
+    }
+    int rok = 0;
+    int miesiac = 0;
+    int dzien = 0;
+    data.getDate(&rok, &miesiac, &dzien);
+    if (rok < 1 || rok > 9999) {
+        return data.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    // Written directly: the lists show thousands of dates, and a format string is parsed each time.
+    const char16_t tekst[10] = {char16_t(u'0' + rok / 1000),
+                                char16_t(u'0' + rok / 100 % 10),
+                                char16_t(u'0' + rok / 10 % 10),
+                                char16_t(u'0' + rok % 10),
+                                u'-',
+                                char16_t(u'0' + miesiac / 10),
+                                char16_t(u'0' + miesiac % 10),
+                                u'-',
+                                char16_t(u'0' + dzien / 10),
+                                char16_t(u'0' + dzien % 10)};
+    return QString(reinterpret_cast<const QChar*>(tekst), 10);
 }
 
 QString TekstDaty(double dni) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace merkat {
 namespace {
@@ -102,7 +103,7 @@ QString UlozOgolnie(bool ujemna, std::string cyfry, int wykladnik, int precyzja,
     return QString::fromLatin1(w.c_str());
 }
 
-bool ZnakiLiczby(const std::string& s) {
+bool ZnakiLiczby(std::string_view s) {
     // [+-]? digits* (, digits*)? ([eE] [+-]? digits+)?  with at least one mantissa digit
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -223,35 +224,58 @@ QString LiczbaNajkrotszaZKropka(double wartosc) {
     return Najkrotsza(wartosc, '.');
 }
 
-bool CzytajLiczbe(const QString& tekst, double& wartosc) {
-    const QString t = tekst.trimmed();
+namespace {
+
+// A number text as CzytajLiczbe takes it, read without a copy on the heap: trimmed, at most 400
+// characters, the syntax checked, the decimal comma read as a point.
+bool CzytajZnaki(QStringView tekst, double& wartosc) {
+    const QStringView t = tekst.trimmed();
     if (t.isEmpty() || t.size() > 400) {
         return false;
     }
-    std::string s = t.toStdString();
-    if (!ZnakiLiczby(s)) {
+    char s[400];
+    const auto n = static_cast<std::size_t>(t.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t z = t[static_cast<qsizetype>(i)].unicode();
+        if (z > 0x7F) {
+            return false; // no number has such a character
+        }
+        s[i] = static_cast<char>(z);
+    }
+    if (!ZnakiLiczby(std::string_view(s, n))) {
         return false;
     }
-    for (char& z : s) {
-        if (z == ',') {
-            z = '.';
-        }
-    }
-    const char* poczatek = s.data();
-    if (*poczatek == '+') {
-        ++poczatek;
-    }
+    std::replace(s, s + n, ',', '.');
+    const char* poczatek = *s == '+' ? s + 1 : s;
     double w = 0;
-    const auto wynik = std::from_chars(poczatek, s.data() + s.size(), w);
-    if (wynik.ec != std::errc() || wynik.ptr != s.data() + s.size()) {
+    const auto wynik = std::from_chars(poczatek, s + n, w);
+    if (wynik.ec != std::errc() || wynik.ptr != s + n) {
         return false;
     }
     wartosc = w;
     return true;
 }
 
+} // namespace
+
+bool CzytajLiczbe(const QString& tekst, double& wartosc) {
+    return CzytajZnaki(tekst, wartosc);
+}
+
 bool CzytajKwote(const QString& tekst, double& wartosc) {
-    return CzytajLiczbe(UsunSpacje(tekst), wartosc);
+    // The grouping spaces out first, into a buffer on the stack for a text of any sensible length.
+    constexpr qsizetype Bufor = 1024;
+    if (tekst.size() > Bufor) {
+        return CzytajZnaki(UsunSpacje(tekst), wartosc);
+    }
+    char16_t bez[Bufor]; // left unset: QChar's would be zeroed on every call
+    qsizetype n = 0;
+    for (const QChar z : tekst) {
+        if (z != QLatin1Char(' ')) {
+            bez[n++] = z.unicode();
+        }
+    }
+    return CzytajZnaki(QStringView(bez, n), wartosc);
 }
 
 int IndeksTypu(const QString& litera) {

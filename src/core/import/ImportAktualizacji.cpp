@@ -87,6 +87,14 @@ void TImportAktualizacji::Utworz() {
     }
 }
 
+void TImportAktualizacji::UtworzPrzyStarcie() {
+    bezListyDni_ =
+        !QFileInfo::exists(Sciezka("dane/pobr.dat")) && !QFileInfo::exists(Sciezka("tmp/dats.ini"));
+    if (!bezListyDni_) {
+        Utworz();
+    }
+}
+
 void TImportAktualizacji::Listuj(const QString& folder, const TPostep& postep) {
     przerwij_ = false;
     pakiety_ = ListujPakiety(folder, listaDni_, [&](qint64 zrobione, qint64 wszystkie) {
@@ -309,6 +317,14 @@ void TImportAktualizacji::Zapisz() {
     UtworzKatalog(Sciezka("dane"));
     listaDni_.Zapisz(sciezka);
     KodujListeDni(katalog_);
+}
+
+bool TImportAktualizacji::ZapiszPrzyWyjsciu() {
+    if (bezListyDni_ && listaDni_.Dni().isEmpty()) {
+        return false;
+    }
+    Zapisz();
+    return true;
 }
 
 } // namespace merkat

@@ -48,6 +48,10 @@ public:
     // Without tmp/dats.ini the list starts empty and the failed read is reported as an error
     // nobody caught (MK001), as is a file that cannot be read.
     void Utworz();
+    // The window's creation at the program's start-up: Utworz(), except on a root that has never
+    // had a day list (neither dane/pobr.dat nor tmp/dats.ini: the first run, before any import).
+    // That list starts empty with nothing reported, as a missing dane/pobr.dat is normal then.
+    void UtworzPrzyStarcie();
     const TListaDni& ListaDni() const { return listaDni_; }
 
     // Each showing of the window: no import has completed yet.
@@ -85,6 +89,10 @@ public:
     // Destruction at exit: empty lines leave ListaDni, which is saved to tmp/dats.ini and scrambled
     // into dane/pobr.dat (before the main window packs that file). Throws TBladWeWy.
     void Zapisz();
+    // The window's destruction at exit: Zapisz(), unless the root started without a day list and
+    // still has no day in it, when there is no list to keep and no file is made. True when the
+    // list was written. Throws TBladWeWy.
+    bool ZapiszPrzyWyjsciu();
 
     // `RozpakujPakiet` into tmp/bz/.
     QStringList RozpakujPakiet(const QString& sciezka) const;
@@ -113,6 +121,7 @@ private:
     TOknaImportu okna_;
     TListaDni listaDni_;
     std::vector<TPakiet> pakiety_;
+    bool bezListyDni_ = false;
     bool przerwij_ = false;
     bool zakonczonoImport_ = false;
     bool zmienionoBaze_ = false;

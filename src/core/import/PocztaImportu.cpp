@@ -33,4 +33,13 @@ std::optional<QString> OdbierzPoczte(const QString& katalogProgramu) {
     return tekst;
 }
 
+std::optional<QString> TekstPoczty(const QString& tekst) {
+    if (tekst.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    QString w = tekst;
+    w.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return w;
+}
+
 } // namespace merkat

@@ -17,4 +17,9 @@ QString SciezkaPoczty(const QString& katalogProgramu);
 // is lost and the next import offers it again.
 std::optional<QString> OdbierzPoczte(const QString& katalogProgramu);
 
+// The mail as the "Poczta" window and the command line show it: every line end (CR LF, a lone CR,
+// LF) becomes "\n". Nothing when the text holds only blanks: there is nothing to read, so no
+// window opens for it (the file is deleted all the same).
+std::optional<QString> TekstPoczty(const QString& tekst);
+
 } // namespace merkat

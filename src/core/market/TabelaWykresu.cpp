@@ -197,6 +197,41 @@ bool TTabelaWykresu::ZaladujSwiece(const TListKursow& baza, const QString& katal
     return true;
 }
 
+std::vector<TSwiecaWykresu> TTabelaWykresu::SwieceWidoczne(int najwiecej) const {
+    std::vector<TSwiecaWykresu> w;
+    const int ile = ostatni_ - pierwszy_ + 1;
+    if (ile <= 0 || swiece_.size() != punkty_.size() || najwiecej < 1) {
+        return w;
+    }
+    const int g = (ile + najwiecej - 1) / najwiecej;
+    w.reserve(static_cast<std::size_t>((ile + g - 1) / g));
+    for (int od = 0; od < ile; od += g) {
+        const int do_ = std::min(od + g, ile); // points od .. do_ - 1 of the shown ones
+        bool jest = false;
+        TSwiecaWykresu s;
+        for (int i = od; i < do_; ++i) {
+            const TSwieca& z = swiece_[static_cast<std::size_t>(pierwszy_ - 1 + i)];
+            if (!z.Jest) {
+                continue;
+            }
+            if (!jest) {
+                s.Otwarcie = z.Otwarcie;
+                s.Maksimum = z.Maksimum;
+                s.Minimum = z.Minimum;
+                jest = true;
+            }
+            s.Maksimum = std::max(s.Maksimum, z.Maksimum);
+            s.Minimum = std::min(s.Minimum, z.Minimum);
+            s.Zamkniecie = z.Zamkniecie;
+        }
+        if (jest) {
+            s.X = od + (do_ - 1 - od) / 2.0;
+            w.push_back(s);
+        }
+    }
+    return w;
+}
+
 std::vector<double> TTabelaWykresu::SredniaProsta(int dlugosc) const {
     std::vector<double> w(punkty_.size(), std::numeric_limits<double>::quiet_NaN());
     if (dlugosc < 1) {

@@ -26,6 +26,16 @@ struct TSwieca {
     double Zamkniecie = 0;
 };
 
+// A candle as the chart draws it: x among the shown points from 0 (for a candle of several
+// points, the middle of them) and the four prices.
+struct TSwiecaWykresu {
+    double X = 0;
+    double Otwarcie = 0;
+    double Maksimum = 0;
+    double Minimum = 0;
+    double Zamkniecie = 0;
+};
+
 // How the last day's change is coloured.
 enum class TKolorZmiany { Bialy, Czerwony, Zielony };
 
@@ -82,6 +92,12 @@ public:
     // (a security without full quotes); throws TBladWeWy when it cannot be read.
     bool ZaladujSwiece(const TListKursow& baza, const QString& katalogKursow, const QString& sciezkaSplitow);
     const std::vector<TSwieca>& Swiece() const { return swiece_; }
+    // The candles of the shown points Pierwszy() to Ostatni() that have a session. Where they are
+    // more than `najwiecej` (a chart has no pixels for thousands), each candle stands for g =
+    // ceil(shown / najwiecej) points in a row from Pierwszy(): the open of its first session, the
+    // close of its last, the highest high and the lowest low; a group without a session has none.
+    // Empty before ZaladujSwiece.
+    std::vector<TSwiecaWykresu> SwieceWidoczne(int najwiecej) const;
 
     // Moving averages of `dlugosc` points over the whole table, one value per point; the points
     // before the first full window have none (NaN). The exponential one starts at the simple

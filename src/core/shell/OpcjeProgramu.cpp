@@ -26,7 +26,7 @@ bool JestWsrod(const auto& lista, const QString& nazwa) {
 
 QString PomocProgramu() {
     return QStringLiteral(
-        "Usage: merkat [--demo]\n"
+        "Usage: merkat [--demo] [--organizer]\n"
         "\n"
         "Merkat - MK: portfolios of a private investor on the Warsaw stock exchange, valued against\n"
         "a local database of daily quotes. The windows are in Polish.\n"
@@ -34,6 +34,8 @@ QString PomocProgramu() {
         "  --demo       start on your own copy of the demo installation, made from the installed\n"
         "               demo the first time ($XDG_DATA_HOME/merkat-demo); the demo user is logged\n"
         "               in without a question (his password is demo)\n"
+        "  --organizer  show the organizer once logged in; when the program runs already, ask it to\n"
+        "               show its organizer and end (the organizer monitor starts it so)\n"
         "  --help       show this text and end\n"
         "  --version    show the version and end\n"
         "\n"
@@ -52,7 +54,8 @@ TOpcjeProgramu CzytajOpcjeProgramu(const QStringList& argumenty, const QString& 
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
         if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("--help") &&
-            a != QLatin1String("--version") && a != QLatin1String("--demo")) {
+            a != QLatin1String("--version") && a != QLatin1String("--demo") &&
+            a != QLatin1String("--organizer")) {
             QString nazwa = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
             const qsizetype rowna = nazwa.indexOf(QLatin1Char('='));
             if (rowna >= 0) {
@@ -68,6 +71,8 @@ TOpcjeProgramu CzytajOpcjeProgramu(const QStringList& argumenty, const QString& 
         }
         if (a == QLatin1String("--demo")) {
             o.Demo = true;
+        } else if (a == QLatin1String("--organizer")) {
+            o.Organizer = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             return {.Koniec = true, .KodWyjscia = 0, .Tekst = PomocProgramu()};
         } else if (a == QLatin1String("--version")) {

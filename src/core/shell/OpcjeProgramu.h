@@ -7,7 +7,8 @@
 namespace merkat {
 
 struct TOpcjeProgramu {
-    bool Demo = false; // --demo: start on the user's own copy of the demo
+    bool Demo = false;      // --demo: start on the user's own copy of the demo
+    bool Organizer = false; // --organizer: show the organizer after the login, or ask the running program
     // --help, --version or a wrong argument: print Tekst (to stdout when KodWyjscia is 0, else to
     // stderr) and end with KodWyjscia instead of starting.
     bool Koniec = false;

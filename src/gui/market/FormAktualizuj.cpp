@@ -6,13 +6,13 @@
 #include "core/organizer/Organizer.h"
 #include "gui/common/Etykiety.h"
 #include "gui/common/Wykonawca.h"
+#include "gui/market/FormPoczta.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
 #include "gui/tools/FormReklama.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,9 +85,7 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     organizer_ = std::make_unique<TOrganizer>(srodowisko_.KatalogProgramu(), srodowisko_.Komunikaty());
     import_ = std::make_unique<TImportAktualizacji>(srodowisko_.KatalogProgramu(), srodowisko_.Komunikaty(),
                                                     *organizer_, std::move(okna));
-    if (!BezListyDni()) {
-        ObsluzBledy(srodowisko_.Komunikaty(), [&] { import_->Utworz(); });
-    }
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] { import_->UtworzPrzyStarcie(); });
 
     katalogi_ = new QFileSystemModel(this);
     katalogi_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -151,7 +149,15 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
 
     connect(DirectoryListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { UstawFolder(katalogi_->filePath(i)); });
-    connect(EditFolder, &QLineEdit::editingFinished, this, [this] { UstawFolder(EditFolder->text()); });
+    // The field also finishes editing when it loses the focus, as it does to the press of
+    // "Import danych ...": listing the same folder again there would drop the chosen packages
+    // before the click imports them.
+    connect(EditFolder, &QLineEdit::editingFinished, this, [this] {
+        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(EditFolder->text()));
+        if (folder != folder_) {
+            UstawFolder(folder);
+        }
+    });
     connect(SpeedButtonSA, &QToolButton::clicked, this, &TFormAktualizuj::SpeedButtonSAClick);
     connect(BitBtnGO, &QPushButton::clicked, this, &TFormAktualizuj::BitBtnGOClick);
     connect(BitBtnAnuluj, &QPushButton::clicked, this, &TFormAktualizuj::reject);
@@ -160,18 +166,7 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
 TFormAktualizuj::~TFormAktualizuj() {
     // Destruction at exit: the folder once more and the day list back into dane/pobr.dat.
     ZapiszFolderImportu(folder_);
-    // Nothing imported on a root without a day list: there is no list to keep.
-    if (!BezListyDni() || !import_->ListaDni().Dni().isEmpty()) {
-        ObsluzBledy(srodowisko_.Komunikaty(), [&] { import_->Zapisz(); });
-    }
-}
-
-bool TFormAktualizuj::BezListyDni() const {
-    // A root that never had a day list (no dane/pobr.dat, so start-up unscrambled nothing) has
-    // imported nothing yet: that is an empty list, not a failed read.
-    const QDir root(srodowisko_.KatalogProgramu());
-    return !QFileInfo::exists(root.filePath(QStringLiteral("dane/pobr.dat"))) &&
-           !QFileInfo::exists(root.filePath(QStringLiteral("tmp/dats.ini")));
+    ObsluzBledy(srodowisko_.Komunikaty(), [&] { import_->ZapiszPrzyWyjsciu(); });
 }
 
 bool TFormAktualizuj::ZakonczonoImport() const {
@@ -300,14 +295,13 @@ void Aktualizuj(ISrodowiskoOkien& s) {
         if (!zakonczono) {
             return;
         }
-        // The mail the import left: shown once, then gone.
-        ObsluzBledy(s.Komunikaty(), [&] {
-            if (const std::optional<QString> poczta = OdbierzPoczte(s.KatalogProgramu())) {
-                if (!poczta->trimmed().isEmpty()) {
-                    s.Komunikaty().PokazInfo(*poczta);
-                }
-            }
-        });
+        // The mail the import left: deleted as it is read, then shown once.
+        std::optional<QString> poczta;
+        ObsluzBledy(s.Komunikaty(), [&] { poczta = OdbierzPoczte(s.KatalogProgramu()); });
+        if (const std::optional<QString> tekst = poczta ? TekstPoczty(*poczta) : std::nullopt) {
+            TFormPoczta okno(s.RodzicDialogow());
+            okno.Pokaz(*tekst);
+        }
         // The messages the packages brought: the window reads them and shows itself when any is new.
         if (TFormReklama* reklamy = s.Okno<TFormReklama>()) {
             reklamy->Przeladuj();

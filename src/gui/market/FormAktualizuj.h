@@ -52,7 +52,6 @@ protected:
     void reject() override;
 
 private:
-    bool BezListyDni() const;
     void Listuj();
     void SpeedButtonSAClick();
     void BitBtnGOClick();

@@ -11,13 +11,13 @@
 #include "gui/shell/SrodowiskoOkien.h"
 
 #include <QApplication>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsLineItem>
 #include <QHBoxLayout>
@@ -34,7 +34,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +60,6 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap
     return b;
 }
 
-// About this many dates stand under the line, whatever the range.
-constexpr int EtykietDat = 8;
-
 QString KluczOpcji(const char* nazwa) {
     return QStringLiteral("Wykres/") + QString::fromLatin1(nazwa);
 }
@@ -84,39 +80,8 @@ TFormKursy::TFormKursy(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
 TFormKursy::~TFormKursy() = default;
 
 void TFormKursy::ZbudujKontrolki() {
-    // The chart: dark with a gradient, no legend, one lime line of 1 pixel without markers.
-    wykres_ = new QChart;
-    QLinearGradient tlo(0, 0, 0, 1);
-    tlo.setCoordinateMode(QGradient::ObjectBoundingMode);
-    tlo.setColorAt(0, QColor(40, 40, 56));
-    tlo.setColorAt(1, QColor(0, 0, 0));
-    wykres_->setBackgroundBrush(tlo);
-    wykres_->legend()->hide();
-    SeriesClose = new QLineSeries;
-    SeriesClose->setName(QStringLiteral("Zamknięcie"));
-    SeriesClose->setPen(QPen(QColor(0, 255, 0), 1));
-    seriaSrednia_ = new QLineSeries;
-    seriaSrednia_->setPen(QPen(QColor(255, 200, 0), 1));
-    wykres_->addSeries(SeriesClose);
-    wykres_->addSeries(seriaSrednia_);
-    osX_ = new QCategoryAxis;
-    osX_->setTitleText(QStringLiteral("Data sesji"));
-    osX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    osY_ = new QValueAxis;
-    osY_->setTitleText(QStringLiteral("Wartość [PLN]"));
-    osY_->setLabelFormat(QStringLiteral("%.2f"));
-    for (QAbstractAxis* os : {static_cast<QAbstractAxis*>(osX_), static_cast<QAbstractAxis*>(osY_)}) {
-        os->setTitleBrush(Qt::white);
-        os->setLabelsBrush(Qt::white);
-        os->setGridLineColor(QColor(80, 80, 100));
-    }
-    wykres_->addAxis(osX_, Qt::AlignBottom);
-    wykres_->addAxis(osY_, Qt::AlignLeft);
-    for (QLineSeries* s : {SeriesClose, seriaSrednia_}) {
-        s->attachAxis(osX_);
-        s->attachAxis(osY_);
-    }
-    Chart = Nazwany(new QChartView(wykres_, this), "Chart");
+    QChart* wykres = rysunek_.Wykres();
+    Chart = Nazwany(new QChartView(wykres, this), "Chart");
     Chart->setRenderHint(QPainter::Antialiasing, false);
     Chart->setAccessibleName(QStringLiteral("Wykres"));
     Chart->setMouseTracking(true);
@@ -127,7 +92,7 @@ void TFormKursy::ZbudujKontrolki() {
     linia_->setPen(QPen(Qt::red, 1));
     linia_->setZValue(10);
     linia_->hide();
-    wykres_->scene()->addItem(linia_);
+    wykres->scene()->addItem(linia_);
 
     // The bottom panel.
     PanelB = Nazwany(new QWidget(this), "PanelB");
@@ -165,21 +130,38 @@ void TFormKursy::ZbudujKontrolki() {
         f.setBold(true);
         l->setFont(f);
     }
+    LabelZm->setMinimumWidth(70); // a change in per cent is short
     PanelB->setAutoFillBackground(true);
     QPalette p = PanelB->palette();
     p.setColor(QPalette::Window, QColor(24, 24, 32));
     p.setColor(QPalette::WindowText, Qt::white);
     PanelB->setPalette(p);
 
-    CheckBoxSrednia = Nazwany(new QCheckBox(QStringLiteral("Średnia ruchoma"), PanelB), "CheckBoxSrednia");
+    CheckBoxSwiece = Nazwany(new QCheckBox(QStringLiteral("Świece"), PanelB), "CheckBoxSwiece");
+    // Under the label "Średnie:", so that the row fits a window of 1000 pixels; each named in full.
+    CheckBoxProsta = Nazwany(new QCheckBox(QStringLiteral("prosta"), PanelB), "CheckBoxProsta");
+    CheckBoxProsta->setAccessibleName(QStringLiteral("Średnia prosta"));
+    CheckBoxWykladnicza =
+        Nazwany(new QCheckBox(QStringLiteral("wykładnicza"), PanelB), "CheckBoxWykladnicza");
+    CheckBoxWykladnicza->setAccessibleName(QStringLiteral("Średnia wykładnicza"));
     SpinBoxDlugosc = Nazwany(new QSpinBox(PanelB), "SpinBoxDlugosc");
     SpinBoxDlugosc->setRange(2, 500);
-    ComboBoxRodzaj = Nazwany(new QComboBox(PanelB), "ComboBoxRodzaj");
-    ComboBoxRodzaj->addItems({QStringLiteral("prosta"), QStringLiteral("wykładnicza")});
+    {
+        // The panel's white text would draw the spin arrows white on their light buttons.
+        QPalette ps = SpinBoxDlugosc->palette();
+        ps.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        SpinBoxDlugosc->setPalette(ps);
+    }
     QSettings& u = srodowisko_.MagazynUstawien();
-    CheckBoxSrednia->setChecked(u.value(KluczOpcji("Srednia"), false).toBool());
+    CheckBoxSwiece->setChecked(u.value(KluczOpcji("Swiece"), false).toBool());
+    CheckBoxProsta->setChecked(u.value(KluczOpcji("SredniaProsta"), false).toBool());
+    CheckBoxWykladnicza->setChecked(u.value(KluczOpcji("SredniaWykladnicza"), false).toBool());
     SpinBoxDlugosc->setValue(u.value(KluczOpcji("Dlugosc"), 20).toInt());
-    ComboBoxRodzaj->setCurrentIndex(u.value(KluczOpcji("Wykladnicza"), false).toBool() ? 1 : 0);
+    for (QCheckBox* c : {CheckBoxSwiece, CheckBoxProsta, CheckBoxWykladnicza}) {
+        QPalette pc = c->palette();
+        pc.setColor(QPalette::WindowText, Qt::white);
+        c->setPalette(pc);
+    }
 
     // Two rows, so that the window fits a main window of 1000 pixels: the choice and the
     // commands, then the options and the three labels.
@@ -209,17 +191,20 @@ void TFormKursy::ZbudujKontrolki() {
     dolny->addWidget(LabelZm);
     dolny->addWidget(LabelCH);
     dolny->addStretch(1);
-    dolny->addWidget(CheckBoxSrednia);
+    dolny->addWidget(CheckBoxSwiece);
+    dolny->addSpacing(8);
+    dolny->addWidget(new QLabel(QStringLiteral("Średnie:"), PanelB));
+    dolny->addWidget(CheckBoxProsta);
+    dolny->addWidget(CheckBoxWykladnicza);
     pole(dolny, "D&ługość:", SpinBoxDlugosc);
-    pole(dolny, "&Rodzaj:", ComboBoxRodzaj);
 
     auto* menu = new QMenuBar(this);
-    QMenu* wykres = menu->addMenu(QStringLiteral("&Wykres spółki"));
-    wykres->addAction(QStringLiteral("Powię&ksz..."), this, [this] { wykres_->zoom(1.1); });
-    wykres->addAction(QStringLiteral("Pomni&ejsz..."), this, [this] { wykres_->zoom(0.9); });
-    wykres->addAction(QStringLiteral("D&rukuj..."), this, &TFormKursy::MIDrukujClick);
-    wykres->addAction(QStringLiteral("Kopiuj do sc&howka..."), this, &TFormKursy::MIShowekClick);
-    MIPanelWidoczny = wykres->addAction(QStringLiteral("&Ustawienia"));
+    QMenu* menuWykres = menu->addMenu(QStringLiteral("&Wykres spółki"));
+    menuWykres->addAction(QStringLiteral("Powię&ksz..."), this, [wykres] { wykres->zoom(1.1); });
+    menuWykres->addAction(QStringLiteral("Pomni&ejsz..."), this, [wykres] { wykres->zoom(0.9); });
+    menuWykres->addAction(QStringLiteral("D&rukuj..."), this, &TFormKursy::MIDrukujClick);
+    menuWykres->addAction(QStringLiteral("Kopiuj do sc&howka..."), this, &TFormKursy::MIShowekClick);
+    MIPanelWidoczny = menuWykres->addAction(QStringLiteral("&Ustawienia"));
     MIPanelWidoczny->setCheckable(true);
     MIPanelWidoczny->setChecked(true);
     connect(MIPanelWidoczny, &QAction::toggled, this, &TFormKursy::MIPanelWidocznyClick);
@@ -247,9 +232,10 @@ void TFormKursy::ZbudujKontrolki() {
     connect(ToolButtonDrukuj, &QToolButton::clicked, this, &TFormKursy::MIDrukujClick);
     connect(ToolButtonSchowek, &QToolButton::clicked, this, &TFormKursy::MIShowekClick);
     connect(ToolButtonZapisz, &QToolButton::clicked, this, &TFormKursy::SpeedButtonZapiszClick);
-    connect(CheckBoxSrednia, &QCheckBox::toggled, this, [this] { PokazSrednia(), ZapiszOpcje(); });
-    connect(SpinBoxDlugosc, &QSpinBox::valueChanged, this, [this] { PokazSrednia(), ZapiszOpcje(); });
-    connect(ComboBoxRodzaj, &QComboBox::currentIndexChanged, this, [this] { PokazSrednia(), ZapiszOpcje(); });
+    connect(CheckBoxSwiece, &QCheckBox::toggled, this, [this] { ZmianaOpcji(true); });
+    connect(CheckBoxProsta, &QCheckBox::toggled, this, [this] { ZmianaOpcji(false); });
+    connect(CheckBoxWykladnicza, &QCheckBox::toggled, this, [this] { ZmianaOpcji(false); });
+    connect(SpinBoxDlugosc, &QSpinBox::valueChanged, this, [this] { ZmianaOpcji(false); });
 }
 
 void TFormKursy::Zaladuj() {
@@ -281,8 +267,10 @@ void TFormKursy::BitBtnOKClick() {
                                                QLatin1Char('!'),
                                            QString::fromLatin1(NumerBleduWykresu));
     }
+    swieceZaladowane_ = false;
+    ZaladujSwiece();
     setWindowTitle(tabela_.Nazwa());
-    SeriesClose->setName(tabela_.Nazwa());
+    rysunek_.SeriaZamkniecia()->setName(tabela_.Nazwa());
     LabelCT->setText(tabela_.TekstCT());
     LabelZm->setText(tabela_.TekstZm());
     const QColor kolor = tabela_.KolorZm() == TKolorZmiany::Czerwony  ? QColor(Qt::red)
@@ -306,7 +294,7 @@ void TFormKursy::BitBtnOKClick() {
     ComboBoxOd->setCurrentIndex(daty.isEmpty() ? -1 : 0);
     ComboBoxDo->setCurrentIndex(static_cast<int>(daty.size()) - 1);
     ustawia_ = false;
-    wykres_->zoomReset();
+    rysunek_.Wykres()->zoomReset();
     PokazSerie();
 }
 
@@ -320,7 +308,7 @@ void TFormKursy::ComboBoxOdChange() {
 }
 
 void TFormKursy::Button6Click() {
-    wykres_->zoomReset();
+    rysunek_.Wykres()->zoomReset();
     if (tabela_.Zawez()) {
         PokazSerie();
     }
@@ -328,7 +316,7 @@ void TFormKursy::Button6Click() {
 }
 
 void TFormKursy::Button5Click() {
-    wykres_->zoomReset();
+    rysunek_.Wykres()->zoomReset();
     tabela_.Rozszerz();
     PokazSerie();
     PokazZakresWDatach();
@@ -346,64 +334,46 @@ void TFormKursy::PokazZakresWDatach() {
 
 void TFormKursy::PokazSerie() {
     UkryjLinie();
-    QList<QPointF> punkty;
-    double min = 0, max = 1;
-    const int od = tabela_.Pierwszy();
-    const int do_ = tabela_.Ostatni();
-    if (od <= do_) {
-        punkty.reserve(do_ - od + 1);
-        min = max = tabela_.Punkt(od).Cena;
-        for (int k = od; k <= do_; ++k) {
-            const double c = tabela_.Punkt(k).Cena;
-            punkty.append(QPointF(k - od, c));
-            min = std::min(min, c);
-            max = std::max(max, c);
-        }
-    }
-    SeriesClose->replace(punkty);
-    // The dates under the line: a few, evenly spread over the shown points.
-    for (const QString& l : osX_->categoriesLabels()) {
-        osX_->remove(l);
-    }
-    const int ile = std::max(0, do_ - od + 1);
-    osX_->setStartValue(0);
-    if (ile > 0) {
-        const int krok = std::max(1, (ile + EtykietDat - 1) / EtykietDat);
-        for (int i = 0; i < ile; i += krok) {
-            osX_->append(TekstDaty(static_cast<double>(tabela_.Punkt(od + i).Dzien)), i);
-        }
-    }
-    osX_->setRange(0, std::max(1, ile - 1));
-    // An axis without dates would draw its title out of place.
-    osX_->setTitleVisible(ile > 0);
-    const double margines = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
-    osY_->setRange(min - margines, max + margines);
-    PokazSrednia();
+    rysunek_.Pokaz(tabela_, Opcje());
 }
 
-void TFormKursy::PokazSrednia() {
-    QList<QPointF> punkty;
-    const int od = tabela_.Pierwszy();
-    const int do_ = tabela_.Ostatni();
-    if (CheckBoxSrednia->isChecked() && od <= do_) {
-        const std::vector<double> s = ComboBoxRodzaj->currentIndex() == 1
-                                          ? tabela_.SredniaWykladnicza(SpinBoxDlugosc->value())
-                                          : tabela_.SredniaProsta(SpinBoxDlugosc->value());
-        for (int k = od; k <= do_; ++k) {
-            const double v = s[static_cast<std::size_t>(k - 1)];
-            if (!std::isnan(v)) {
-                punkty.append(QPointF(k - od, v));
-            }
-        }
+charts::TOpcjeWykresuKursow TFormKursy::Opcje() const {
+    return {CheckBoxSwiece->isChecked(), CheckBoxProsta->isChecked(), CheckBoxWykladnicza->isChecked(),
+            SpinBoxDlugosc->value()};
+}
+
+void TFormKursy::ZaladujSwiece() {
+    if (swieceZaladowane_ || !CheckBoxSwiece->isChecked() || tabela_.N() == 0) {
+        return;
     }
-    seriaSrednia_->replace(punkty);
+    swieceZaladowane_ = true;
+    try {
+        tabela_.ZaladujSwiece(srodowisko_.Baza(),
+                              QDir(srodowisko_.KatalogProgramu()).filePath(QStringLiteral("dane/kursy")),
+                              SciezkaSplitow(srodowisko_.KatalogProgramu()));
+    } catch (const std::exception& e) {
+        srodowisko_.Komunikaty().PokazBlad(QStringLiteral("BŁĄD: ") + QString::fromUtf8(e.what()) +
+                                               QLatin1Char('!'),
+                                           QString::fromLatin1(NumerBleduWykresu));
+    }
+}
+
+void TFormKursy::ZmianaOpcji(bool wszystko) {
+    ZapiszOpcje();
+    if (wszystko) {
+        ZaladujSwiece();
+        PokazSerie();
+    } else {
+        rysunek_.PokazSrednie(tabela_, Opcje());
+    }
 }
 
 void TFormKursy::ZapiszOpcje() {
     QSettings& u = srodowisko_.MagazynUstawien();
-    u.setValue(KluczOpcji("Srednia"), CheckBoxSrednia->isChecked());
+    u.setValue(KluczOpcji("Swiece"), CheckBoxSwiece->isChecked());
+    u.setValue(KluczOpcji("SredniaProsta"), CheckBoxProsta->isChecked());
+    u.setValue(KluczOpcji("SredniaWykladnicza"), CheckBoxWykladnicza->isChecked());
     u.setValue(KluczOpcji("Dlugosc"), SpinBoxDlugosc->value());
-    u.setValue(KluczOpcji("Wykladnicza"), ComboBoxRodzaj->currentIndex() == 1);
 }
 
 void TFormKursy::UkryjLinie() {
@@ -422,17 +392,18 @@ void TFormKursy::ChartMouseMove(const QPoint& punkt) {
         return;
     }
     UkryjLinie();
+    QChart* wykres = rysunek_.Wykres();
     const QPointF wScenie = Chart->mapToScene(punkt);
-    const QRectF obszar = wykres_->plotArea();
-    const QPointF wWykresie = wykres_->mapFromScene(wScenie);
+    const QRectF obszar = wykres->plotArea();
+    const QPointF wWykresie = wykres->mapFromScene(wScenie);
     if (!obszar.contains(wWykresie) || tabela_.N() == 0) {
         return;
     }
-    const QPointF gora = wykres_->mapToScene(QPointF(wWykresie.x(), obszar.top()));
-    const QPointF dol = wykres_->mapToScene(QPointF(wWykresie.x(), obszar.bottom()));
+    const QPointF gora = wykres->mapToScene(QPointF(wWykresie.x(), obszar.top()));
+    const QPointF dol = wykres->mapToScene(QPointF(wWykresie.x(), obszar.bottom()));
     linia_->setLine(QLineF(gora, dol));
     linia_->show();
-    const QString odczyt = tabela_.Odczyt(wykres_->mapToValue(wWykresie, SeriesClose).x());
+    const QString odczyt = tabela_.Odczyt(wykres->mapToValue(wWykresie, rysunek_.SeriaZamkniecia()).x());
     if (!odczyt.isEmpty()) {
         LabelCH->setText(odczyt);
     }

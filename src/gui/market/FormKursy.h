@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/WykresKursow.h"
 #include "core/market/TabelaWykresu.h"
 
 #include <QWidget>
@@ -14,11 +15,7 @@ class QLabel;
 class QSpinBox;
 class QToolButton;
 
-class QChart;
 class QChartView;
-class QLineSeries;
-class QValueAxis;
-class QCategoryAxis;
 
 namespace merkat::gui {
 
@@ -33,8 +30,10 @@ class ISrodowiskoOkien;
 // The controls carry the design's object names (ComboBoxPTyp, ComboBoxPap, ComboBoxOd,
 // ComboBoxDo, ToolButtonOK and the tool buttons ToolButtonDrukuj, ToolButtonSchowek,
 // ToolButtonZapisz, Button5 (widen), Button6 (narrow), LabelCT, LabelZm, LabelCH, PanelB, Chart).
-// Beyond the design, a moving average of a chosen length (CheckBoxSrednia, SpinBoxDlugosc,
-// ComboBoxRodzaj), off by default and remembered in the settings group "Wykres".
+// Beyond the design, the sessions as candles (CheckBoxSwiece "Świece", from the company file) and
+// the simple and exponential moving averages of one chosen length (CheckBoxProsta,
+// CheckBoxWykladnicza, SpinBoxDlugosc), all off by default and remembered in the settings group
+// "Wykres". The drawing itself is charts::TWykresKursow, which merkat-cli draws offscreen too.
 class TFormKursy final : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +46,7 @@ public:
     void BitBtnOKClick();
 
     const TTabelaWykresu& Tabela() const { return tabela_; }
+    const charts::TWykresKursow& Rysunek() const { return rysunek_; }
     // The chart as a picture, as copy and save make it.
     QPixmap Obraz() const;
 
@@ -72,7 +72,11 @@ private:
     // The series shows the table's points Pierwszy() to Ostatni(), with the axes to fit.
     void PokazSerie();
     void PokazZakresWDatach();
-    void PokazSrednia();
+    // The options of the two rows as the chart takes them.
+    charts::TOpcjeWykresuKursow Opcje() const;
+    // "Świece" ticked: the company file's sessions of the loaded security, once per load.
+    void ZaladujSwiece();
+    void ZmianaOpcji(bool wszystko);
     void ZapiszOpcje();
     void UkryjLinie();
 
@@ -95,17 +99,16 @@ private:
     QLabel* LabelCT = nullptr;
     QLabel* LabelZm = nullptr;
     QLabel* LabelCH = nullptr;
-    QCheckBox* CheckBoxSrednia = nullptr;
+    QCheckBox* CheckBoxSwiece = nullptr;
+    QCheckBox* CheckBoxProsta = nullptr;
+    QCheckBox* CheckBoxWykladnicza = nullptr;
     QSpinBox* SpinBoxDlugosc = nullptr;
-    QComboBox* ComboBoxRodzaj = nullptr;
     QAction* MIPanelWidoczny = nullptr;
 
+    bool swieceZaladowane_ = false; // ZaladujSwiece ran for the loaded security
+
+    charts::TWykresKursow rysunek_;
     QChartView* Chart = nullptr;
-    QChart* wykres_ = nullptr;
-    QLineSeries* SeriesClose = nullptr;
-    QLineSeries* seriaSrednia_ = nullptr;
-    QCategoryAxis* osX_ = nullptr;
-    QValueAxis* osY_ = nullptr;
     QGraphicsLineItem* linia_ = nullptr;
 };
 

@@ -526,15 +526,17 @@ const bool polecenie = RejestrujPolecenie({
     .Podpowiedz =
         QStringLiteral("Organizer...|Organizer: kalendarium giełdowe i własne wpisy na każdy dzień"),
     .Ikona = QStyle::SP_FileDialogContentsView,
-    .Wykonaj =
-        [](ISrodowiskoOkien& s) {
-            if (auto* o = s.Okno<TFormOrganizer>()) {
-                o->show();
-                o->raise();
-                o->activateWindow();
-            }
-        },
+    .Wykonaj = PokazOrganizer,
 });
 
 } // namespace
+
+void PokazOrganizer(ISrodowiskoOkien& srodowisko) {
+    if (auto* o = srodowisko.Okno<TFormOrganizer>()) {
+        o->setWindowState(o->windowState() & ~Qt::WindowMinimized);
+        o->show();
+        o->raise();
+        o->activateWindow();
+    }
+}
 } // namespace merkat::gui

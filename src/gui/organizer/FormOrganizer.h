@@ -86,4 +86,8 @@ private:
 // The 12 by 12 picture of an entry type (0 to 3); a null pixmap for any other number.
 QPixmap IkonaTypu(int typ);
 
+// The tool button "Organizer", `merkat --organizer` and the monitor's "Otwórz organizer": the
+// window made once shown in front, restored if minimised.
+void PokazOrganizer(ISrodowiskoOkien& srodowisko);
+
 } // namespace merkat::gui

@@ -4,6 +4,7 @@
 #include "core/portfolio/PanelPapierow.h"
 #include "gui/common/Etykiety.h"
 #include "gui/portfolio/ModeleListPortfela.h"
+#include "gui/portfolio/PolaObrotu.h"
 #include "gui/portfolio/RysowanieListy.h"
 #include "gui/portfolio/WpisPanelu.h"
 #include "gui/widgets/IntegerEdit.h"
@@ -23,19 +24,7 @@
 #include <QVBoxLayout>
 
 namespace merkat::gui {
-namespace {
-
-QPushButton* PrzyciskKalkulatora(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
-    auto* b = new QPushButton(QStringLiteral("…"), rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(podpowiedz);
-    b->setAccessibleName(podpowiedz);
-    b->setFixedWidth(22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
+namespace {} // namespace
 
 TFormEdSPoczPort::TFormEdSPoczPort(TEdytorStanuPoczatkowego& edytor, QWidget* rodzic)
     : QDialog(rodzic), edytor_(edytor) {
@@ -81,129 +70,16 @@ void TFormEdSPoczPort::Zbuduj() {
     siatka->setContentsMargins(4, 4, 4, 4);
     siatka->setHorizontalSpacing(4);
 
-    DateTimePickerTrans = PoleDaty(Panel_A, "DateTimePickerTrans");
-    ComboBoxPTyp = new QComboBox(Panel_A);
-    ComboBoxPTyp->setObjectName(QStringLiteral("ComboBoxPTyp"));
-    ComboBoxPTyp->addItems(
-        {QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("F"), QStringLiteral("W")});
-    ComboBoxPapTrans = new QComboBox(Panel_A);
-    ComboBoxPapTrans->setObjectName(QStringLiteral("ComboBoxPapTrans"));
-    ComboBoxPapTrans->setEditable(true);
-    ComboBoxPapTrans->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxPapTrans->setMaxVisibleItems(15);
-    ComboBoxPapTrans->setMinimumWidth(120);
-    ComboBoxOpTrans = new QComboBox(Panel_A);
-    ComboBoxOpTrans->setObjectName(QStringLiteral("ComboBoxOpTrans"));
-    ComboBoxOpTrans->addItem(QString::fromUtf8(NazwaWniesienia));
-    ComboBoxOpTrans->setEnabled(false);
-    EditTransIlosc = new TIntegerEdit(Panel_A);
-    EditTransIlosc->setObjectName(QStringLiteral("EditTransIlosc"));
-    MoneyEditKursTrans = new TMoneyEdit(Panel_A);
-    MoneyEditKursTrans->setObjectName(QStringLiteral("MoneyEditKursTrans"));
-    ButtonKursC = PrzyciskKalkulatora(Panel_A, "ButtonKursC", QStringLiteral("Kalkulator kursu"));
-    MoneyEditWBruttoTrans = new TMoneyEdit(Panel_A);
-    MoneyEditWBruttoTrans->setObjectName(QStringLiteral("MoneyEditWBruttoTrans"));
-    MoneyEditWBruttoTrans->setEnabled(false);
-    MoneyEditProwTrans = new TMoneyEdit(Panel_A);
-    MoneyEditProwTrans->setObjectName(QStringLiteral("MoneyEditProwTrans"));
-    ButtonPrwC = PrzyciskKalkulatora(Panel_A, "ButtonPrwC", QStringLiteral("Kalkulator prowizji"));
-    MoneyEditWNettoTrans = new TMoneyEdit(Panel_A);
-    MoneyEditWNettoTrans->setObjectName(QStringLiteral("MoneyEditWNettoTrans"));
-    MoneyEditWNettoTrans->setEnabled(false);
-    EditUwTrans = new QLineEdit(Panel_A);
-    EditUwTrans->setObjectName(QStringLiteral("EditUwTrans"));
-    EditUwTrans->setMaxLength(255);
-    ButtonWprowadzPap = new QPushButton(QStringLiteral("WPROWADŹ"), Panel_A);
-    ButtonWprowadzPap->setObjectName(QStringLiteral("ButtonWprowadzPap"));
-    ButtonUaktualnijPap = new QPushButton(QStringLiteral("UAKTUALNIJ"), Panel_A);
-    ButtonUaktualnijPap->setObjectName(QStringLiteral("ButtonUaktualnijPap"));
-    ButtonAnulujPap = new QPushButton(QStringLiteral("USUŃ"), Panel_A);
-    ButtonAnulujPap->setObjectName(QStringLiteral("ButtonAnulujPap"));
-    for (QPushButton* b : {ButtonWprowadzPap, ButtonUaktualnijPap, ButtonAnulujPap}) {
-        b->setAccessibleName(b->text());
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    Label_T11 = Ramka(Panel_A, "Label_T11", QStringLiteral("Typ"));
-    Label_T11->setFixedWidth(18);
-    Label_T11->setAlignment(Qt::AlignCenter);
-    LabelSplit = new QLabel(Panel_A);
-    LabelSplit->setObjectName(QStringLiteral("LabelSplit"));
-    LabelSplit->setToolTip(QStringLiteral("Przeprowadzono split na spółce!"));
-    LabelSplit->setFixedWidth(12);
-    LabelOPDat = Ramka(Panel_A, "LabelOPDat", QStringLiteral("Data"));
-    LabelOPPap = Ramka(Panel_A, "LabelOPPap", QStringLiteral("Papier"));
-    LabelOPTyp = Ramka(Panel_A, "LabelOPTyp", QStringLiteral("Operacja"));
-    LabelOPIle = Ramka(Panel_A, "LabelOPIle", QStringLiteral("Ilość"));
-    LabelOPKur = Ramka(Panel_A, "LabelOPKur", QStringLiteral("Kurs"));
-    LabelOPWB = Ramka(Panel_A, "LabelOPWB", QStringLiteral("Wartość brutto"));
-    LabelOPPrw = Ramka(Panel_A, "LabelOPPrw", QStringLiteral("Prowizja"));
-    LabelOPWN = Ramka(Panel_A, "LabelOPWN", QStringLiteral("Wartość netto"));
-    LabelOPUw = Ramka(Panel_A, "LabelOPUw", QStringLiteral("Uwagi"));
-
-    struct TKolumna {
-        const char* etykieta;
-        QWidget* pole;
-        QLabel* ramka;
-        QWidget* przycisk;
-    };
-    const TKolumna kolumny[] = {
-        {"Data", DateTimePickerTrans, LabelOPDat, nullptr},
-        {"Typ", ComboBoxPTyp, nullptr, nullptr},
-        {"Papier", ComboBoxPapTrans, LabelOPPap, nullptr},
-        {"Operacja", ComboBoxOpTrans, LabelOPTyp, nullptr},
-        {"Ilość", EditTransIlosc, LabelOPIle, nullptr},
-        {"Kurs", MoneyEditKursTrans, LabelOPKur, ButtonKursC},
-        {"Wartość brutto", MoneyEditWBruttoTrans, LabelOPWB, nullptr},
-        {"Prowizja", MoneyEditProwTrans, LabelOPPrw, ButtonPrwC},
-        {"Wartość netto", MoneyEditWNettoTrans, LabelOPWN, nullptr},
-    };
-    int k = 0;
-    for (const TKolumna& c : kolumny) {
-        auto* etykieta = new QLabel(QString::fromUtf8(c.etykieta), Panel_A);
-        Opisz(etykieta, c.pole);
-        filtr_->Kliknij(etykieta);
-        siatka->addWidget(etykieta, 0, k);
-        auto* komorka = new QHBoxLayout;
-        komorka->setSpacing(1);
-        komorka->addWidget(c.pole, 1);
-        if (c.ramka) {
-            komorka->addWidget(c.ramka, 1);
-            widok_ << c.ramka;
-            filtr_->Kliknij(c.ramka);
-        }
-        if (c.przycisk) {
-            komorka->addWidget(c.przycisk);
-            edycja_ << c.przycisk;
-        }
-        if (c.pole == ComboBoxPapTrans) {
-            komorka->addWidget(Label_T11);
-            komorka->addWidget(LabelSplit);
-            filtr_->Kliknij(Label_T11);
-        }
-        siatka->addLayout(komorka, 1, k);
-        edycja_ << c.pole;
-        filtr_->Pole(c.pole);
-        ++k;
-    }
-    auto* etykietaUwag = new QLabel(QStringLiteral("Uwagi:"), Panel_A);
-    Opisz(etykietaUwag, EditUwTrans);
-    filtr_->Kliknij(etykietaUwag);
-    filtr_->Pole(EditUwTrans);
-    filtr_->Kliknij(LabelOPUw);
-    siatka->addWidget(etykietaUwag, 2, 0);
-    auto* uwagi = new QHBoxLayout;
-    uwagi->addWidget(EditUwTrans, 1);
-    uwagi->addWidget(LabelOPUw, 1);
-    siatka->addLayout(uwagi, 2, 1, 1, 5);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(ButtonWprowadzPap);
-    przyciski->addWidget(ButtonUaktualnijPap);
-    przyciski->addWidget(ButtonAnulujPap);
-    siatka->addLayout(przyciski, 2, 6, 1, 3);
-    edycja_ << EditUwTrans;
-    widok_ << LabelOPUw;
-    filtr_->Kliknij(Panel_A);
+    // One row of the nine fields, the kind before the name; the buttons always show.
+    TUkladPolObrotu pola;
+    pola.TypPrzedPapierem = true;
+    pola.PolWRzedzie = 9;
+    pola.SzerokoscUwag = 5;
+    pola.PrzyciskiWTrybieEdycji = false;
+    pola.OpisTypu = QStringLiteral("Typ");
+    p_ = ZbudujPolaObrotu(Panel_A, siatka, *filtr_, pola);
+    p_.ComboBoxOpTrans->addItem(QString::fromUtf8(NazwaWniesienia));
+    p_.ComboBoxOpTrans->setEnabled(false);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);
@@ -217,39 +93,39 @@ void TFormEdSPoczPort::Polacz() {
     };
     filtr_->Klik = [this] {
         Po([this] { edytor_.KliknijPanel(); });
-        DateTimePickerTrans->setFocus();
+        p_.DateTimePickerTrans->setFocus();
     };
-    connect(DateTimePickerTrans, &QDateEdit::dateChanged, this,
+    connect(p_.DateTimePickerTrans, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Po([&] { edytor_.ZmienDate(DniZDaty(d)); }); });
-    connect(ComboBoxPTyp, &QComboBox::textActivated, this,
+    connect(p_.ComboBoxPTyp, &QComboBox::textActivated, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienTyp(t); }); });
-    connect(ComboBoxPapTrans->lineEdit(), &QLineEdit::textEdited, this,
+    connect(p_.ComboBoxPapTrans->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienPapier(t); }); });
-    connect(ComboBoxPapTrans, &QComboBox::textActivated, this,
+    connect(p_.ComboBoxPapTrans, &QComboBox::textActivated, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienPapier(t); }); });
-    connect(EditTransIlosc, &QLineEdit::textEdited, this,
+    connect(p_.EditTransIlosc, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienIlosc(t); }); });
-    connect(MoneyEditKursTrans, &QLineEdit::textEdited, this,
+    connect(p_.MoneyEditKursTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienKurs(t); }); });
-    connect(MoneyEditProwTrans, &QLineEdit::textEdited, this,
+    connect(p_.MoneyEditProwTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienProwizje(t); }); });
-    connect(EditUwTrans, &QLineEdit::textEdited, this,
+    connect(p_.EditUwTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { edytor_.ZmienUwagi(t); }); });
-    connect(ButtonWprowadzPap, &QPushButton::clicked, this,
+    connect(p_.ButtonWprowadzPap, &QPushButton::clicked, this,
             [this] { Po([this] { edytor_.ButtonWprowadzPapClick(); }, true); });
-    connect(ButtonUaktualnijPap, &QPushButton::clicked, this,
+    connect(p_.ButtonUaktualnijPap, &QPushButton::clicked, this,
             [this] { Po([this] { edytor_.ButtonUaktualnijPapClick(); }, true); });
-    connect(ButtonAnulujPap, &QPushButton::clicked, this,
+    connect(p_.ButtonAnulujPap, &QPushButton::clicked, this,
             [this] { Po([this] { edytor_.ButtonAnulujPapClick(); }, true); });
-    connect(ButtonKursC, &QPushButton::clicked, this, [this] {
+    connect(p_.ButtonKursC, &QPushButton::clicked, this, [this] {
         if (Kalkulator) {
-            const QString t = Kalkulator(ButtonKursC, edytor_.Pola().Kurs).TekstPola;
+            const QString t = Kalkulator(p_.ButtonKursC, edytor_.Pola().Kurs).TekstPola;
             Po([&] { edytor_.ZmienKurs(t); });
         }
     });
-    connect(ButtonPrwC, &QPushButton::clicked, this, [this] {
+    connect(p_.ButtonPrwC, &QPushButton::clicked, this, [this] {
         if (Kalkulator) {
-            const QString t = Kalkulator(ButtonPrwC, edytor_.Pola().Prowizja).TekstPola;
+            const QString t = Kalkulator(p_.ButtonPrwC, edytor_.Pola().Prowizja).TekstPola;
             Po([&] { edytor_.ZmienProwizje(t); });
         }
     });
@@ -290,37 +166,31 @@ void TFormEdSPoczPort::PokazListe() {
 void TFormEdSPoczPort::Odswiez() {
     const TPolaStanuPoczatkowego& p = edytor_.Pola();
     {
-        const QSignalBlocker b(DateTimePickerTrans);
-        DateTimePickerTrans->setDate(DataZDni(p.Data));
+        const QSignalBlocker b(p_.DateTimePickerTrans);
+        p_.DateTimePickerTrans->setDate(DataZDni(p.Data));
     }
     {
-        const QSignalBlocker b(ComboBoxPTyp);
-        ComboBoxPTyp->setCurrentIndex(ComboBoxPTyp->findText(p.Typ));
+        const QSignalBlocker b(p_.ComboBoxPTyp);
+        p_.ComboBoxPTyp->setCurrentIndex(p_.ComboBoxPTyp->findText(p.Typ));
     }
-    UstawPozycje(ComboBoxPapTrans, edytor_.Papiery());
-    UstawTekst(ComboBoxPapTrans->lineEdit(), p.Papier);
-    UstawTekst(EditTransIlosc, p.Ilosc);
-    UstawTekst(MoneyEditKursTrans, p.Kurs);
-    UstawTekst(MoneyEditWBruttoTrans, p.Brutto);
-    UstawTekst(MoneyEditProwTrans, p.Prowizja);
-    UstawTekst(MoneyEditWNettoTrans, p.Netto);
-    UstawTekst(EditUwTrans, p.Uwagi);
-    Label_T11->setText(p.LabelT11);
-    LabelSplit->setText(p.Split ? QStringLiteral("S") : QString());
-    LabelOPDat->setText(p.LabelOPDat);
-    LabelOPPap->setText(p.LabelOPPap);
-    LabelOPTyp->setText(p.LabelOPTyp);
-    LabelOPIle->setText(p.LabelOPIle);
-    LabelOPKur->setText(p.LabelOPKur);
-    LabelOPWB->setText(p.LabelOPWB);
-    LabelOPPrw->setText(p.LabelOPPrw);
-    LabelOPWN->setText(p.LabelOPWN);
-    LabelOPUw->setText(p.LabelOPUw);
+    UstawPozycje(p_.ComboBoxPapTrans, edytor_.Papiery());
+    UstawTekst(p_.ComboBoxPapTrans->lineEdit(), p.Papier);
+    PokazKwoty(p_, p);
+    p_.LabelSplit->setText(p.Split ? QStringLiteral("S") : QString());
+    p_.LabelOPDat->setText(p.LabelOPDat);
+    p_.LabelOPPap->setText(p.LabelOPPap);
+    p_.LabelOPTyp->setText(p.LabelOPTyp);
+    p_.LabelOPIle->setText(p.LabelOPIle);
+    p_.LabelOPKur->setText(p.LabelOPKur);
+    p_.LabelOPWB->setText(p.LabelOPWB);
+    p_.LabelOPPrw->setText(p.LabelOPPrw);
+    p_.LabelOPWN->setText(p.LabelOPWN);
+    p_.LabelOPUw->setText(p.LabelOPUw);
     const bool edycja = edytor_.TrybEdycji();
-    for (QWidget* e : edycja_) {
+    for (QWidget* e : p_.Edycja) {
         e->setVisible(edycja);
     }
-    for (QWidget* v : widok_) {
+    for (QWidget* v : p_.Widok) {
         v->setVisible(!edycja);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/portfolio/EdytorStanuPoczatkowego.h"
+#include "gui/portfolio/PolaObrotu.h"
 #include "gui/tools/FormKalkPopUp.h"
 
 #include <QDialog>
@@ -48,28 +49,7 @@ private:
 
     QTableView* ListViewTransakcje = nullptr;
     QWidget* Panel_A = nullptr;
-    QDateEdit* DateTimePickerTrans = nullptr;
-    QComboBox* ComboBoxPTyp = nullptr;
-    QComboBox* ComboBoxPapTrans = nullptr;
-    QComboBox* ComboBoxOpTrans = nullptr;
-    TIntegerEdit* EditTransIlosc = nullptr;
-    TMoneyEdit* MoneyEditKursTrans = nullptr;
-    QPushButton* ButtonKursC = nullptr;
-    TMoneyEdit* MoneyEditWBruttoTrans = nullptr;
-    TMoneyEdit* MoneyEditProwTrans = nullptr;
-    QPushButton* ButtonPrwC = nullptr;
-    TMoneyEdit* MoneyEditWNettoTrans = nullptr;
-    QLineEdit* EditUwTrans = nullptr;
-    QPushButton* ButtonWprowadzPap = nullptr;
-    QPushButton* ButtonUaktualnijPap = nullptr;
-    QPushButton* ButtonAnulujPap = nullptr;
-    QLabel* Label_T11 = nullptr;
-    QLabel* LabelSplit = nullptr;
-    QLabel *LabelOPDat = nullptr, *LabelOPPap = nullptr, *LabelOPTyp = nullptr, *LabelOPIle = nullptr,
-           *LabelOPKur = nullptr, *LabelOPWB = nullptr, *LabelOPPrw = nullptr, *LabelOPWN = nullptr,
-           *LabelOPUw = nullptr;
-    QList<QWidget*> edycja_;
-    QList<QWidget*> widok_;
+    TPolaObrotu p_; // the entry controls
 };
 
 } // namespace merkat::gui

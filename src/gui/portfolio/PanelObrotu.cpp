@@ -4,6 +4,7 @@
 #include "core/portfolio/ModelPortfela.h"
 #include "core/portfolio/StanPortfela.h"
 #include "gui/common/Etykiety.h"
+#include "gui/portfolio/PolaObrotu.h"
 #include "gui/portfolio/WpisPanelu.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "gui/widgets/MoneyEdit.h"
@@ -25,16 +26,6 @@ namespace merkat::gui {
 namespace {
 
 constexpr int ZakladkaObrotu = 0;
-
-QPushButton* PrzyciskKalkulatora(QWidget* rodzic, const char* nazwa, const QString& podpowiedz) {
-    auto* b = new QPushButton(QStringLiteral("…"), rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(podpowiedz);
-    b->setAccessibleName(podpowiedz);
-    b->setFixedWidth(22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 } // namespace
 
@@ -67,151 +58,14 @@ void TPanelObrotu::Zbuduj() {
     siatka->setHorizontalSpacing(4);
     siatka->setVerticalSpacing(2);
 
-    DateTimePickerTrans = PoleDaty(this, "DateTimePickerTrans");
-    ComboBoxPapTrans = new QComboBox(this);
-    ComboBoxPapTrans->setObjectName(QStringLiteral("ComboBoxPapTrans"));
-    ComboBoxPapTrans->setEditable(true);
-    ComboBoxPapTrans->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxPapTrans->setMaxVisibleItems(15);
-    ComboBoxPapTrans->setMinimumWidth(120);
-    ComboBoxPTyp = new QComboBox(this);
-    ComboBoxPTyp->setObjectName(QStringLiteral("ComboBoxPTyp"));
-    ComboBoxPTyp->addItems(
-        {QStringLiteral("A"), QStringLiteral("O"), QStringLiteral("F"), QStringLiteral("W")});
-    ComboBoxOpTrans = new QComboBox(this);
-    ComboBoxOpTrans->setObjectName(QStringLiteral("ComboBoxOpTrans"));
-    ComboBoxOpTrans->setMinimumWidth(190);
-    EditTransIlosc = new TIntegerEdit(this);
-    EditTransIlosc->setObjectName(QStringLiteral("EditTransIlosc"));
-    MoneyEditKursTrans = new TMoneyEdit(this);
-    MoneyEditKursTrans->setObjectName(QStringLiteral("MoneyEditKursTrans"));
-    ButtonKursC = PrzyciskKalkulatora(this, "ButtonKursC", QStringLiteral("Kalkulator kursu"));
-    MoneyEditWBruttoTrans = new TMoneyEdit(this);
-    MoneyEditWBruttoTrans->setObjectName(QStringLiteral("MoneyEditWBruttoTrans"));
-    MoneyEditWBruttoTrans->setEnabled(false);
-    MoneyEditProwTrans = new TMoneyEdit(this);
-    MoneyEditProwTrans->setObjectName(QStringLiteral("MoneyEditProwTrans"));
-    ButtonPrwC = PrzyciskKalkulatora(this, "ButtonPrwC", QStringLiteral("Kalkulator prowizji"));
-    MoneyEditWNettoTrans = new TMoneyEdit(this);
-    MoneyEditWNettoTrans->setObjectName(QStringLiteral("MoneyEditWNettoTrans"));
-    MoneyEditWNettoTrans->setEnabled(false);
-    EditUwTrans = new QLineEdit(this);
-    EditUwTrans->setObjectName(QStringLiteral("EditUwTrans"));
-    EditUwTrans->setMaxLength(255);
-    for (QLineEdit* e :
-         {static_cast<QLineEdit*>(EditTransIlosc), static_cast<QLineEdit*>(MoneyEditKursTrans),
-          static_cast<QLineEdit*>(MoneyEditWBruttoTrans), static_cast<QLineEdit*>(MoneyEditProwTrans),
-          static_cast<QLineEdit*>(MoneyEditWNettoTrans)}) {
-        e->setMinimumWidth(80);
-    }
-    EditTransIlosc->setMaxLength(20);
-
-    ButtonWprowadzPap = new QPushButton(QStringLiteral("WPROWADŹ"), this);
-    ButtonWprowadzPap->setObjectName(QStringLiteral("ButtonWprowadzPap"));
-    ButtonUaktualnijPap = new QPushButton(QStringLiteral("UAKTUALNIJ"), this);
-    ButtonUaktualnijPap->setObjectName(QStringLiteral("ButtonUaktualnijPap"));
-    ButtonAnulujPap = new QPushButton(QStringLiteral("USUŃ"), this);
-    ButtonAnulujPap->setObjectName(QStringLiteral("ButtonAnulujPap"));
-    for (QPushButton* b : {ButtonWprowadzPap, ButtonUaktualnijPap, ButtonAnulujPap}) {
-        b->setAccessibleName(b->text());
-        b->setAutoDefault(false);
-    }
-
-    Label_T11 = Ramka(this, "Label_T11", QStringLiteral("Typ papieru"));
-    Label_T11->setFixedWidth(18);
-    Label_T11->setAlignment(Qt::AlignCenter);
-    LabelSplit = new QLabel(this);
-    LabelSplit->setObjectName(QStringLiteral("LabelSplit"));
-    LabelSplit->setToolTip(QStringLiteral("Przeprowadzono split na spółce!"));
-    LabelSplit->setFixedWidth(12);
-    QPalette czerwony = LabelSplit->palette();
-    czerwony.setColor(QPalette::WindowText, Qt::red);
-    LabelSplit->setPalette(czerwony);
-
-    LabelOPDat = Ramka(this, "LabelOPDat", QStringLiteral("Data"));
-    LabelOPPap = Ramka(this, "LabelOPPap", QStringLiteral("Papier"));
-    LabelOPTyp = Ramka(this, "LabelOPTyp", QStringLiteral("Operacja"));
-    LabelOPIle = Ramka(this, "LabelOPIle", QStringLiteral("Ilość"));
-    LabelOPKur = Ramka(this, "LabelOPKur", QStringLiteral("Kurs"));
-    LabelOPWB = Ramka(this, "LabelOPWB", QStringLiteral("Wartość brutto"));
-    LabelOPPrw = Ramka(this, "LabelOPPrw", QStringLiteral("Prowizja"));
-    LabelOPWN = Ramka(this, "LabelOPWN", QStringLiteral("Wartość netto"));
-    LabelOPUw = Ramka(this, "LabelOPUw", QStringLiteral("Uwagi"));
-    for (QLabel* l : {LabelOPIle, LabelOPKur, LabelOPWB, LabelOPPrw, LabelOPWN}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    // Column labels over the controls; the boxed texts of view mode take the controls' places.
-    struct TKolumna {
-        const char* etykieta;
-        QWidget* pole;
-        QLabel* ramka;
-        QWidget* przycisk;
-    };
-    const TKolumna kolumny[] = {
-        {"Data", DateTimePickerTrans, LabelOPDat, nullptr},
-        {"Papier", ComboBoxPapTrans, LabelOPPap, nullptr},
-        {"Typ", ComboBoxPTyp, nullptr, nullptr},
-        {"Operacja", ComboBoxOpTrans, LabelOPTyp, nullptr},
-        {"Ilość", EditTransIlosc, LabelOPIle, nullptr},
-        {"Kurs", MoneyEditKursTrans, LabelOPKur, ButtonKursC},
-        {"Wartość brutto", MoneyEditWBruttoTrans, LabelOPWB, nullptr},
-        {"Prowizja", MoneyEditProwTrans, LabelOPPrw, ButtonPrwC},
-        {"Wartość netto", MoneyEditWNettoTrans, LabelOPWN, nullptr},
-    };
     // Two rows of five fields, so that the panel fits a window a thousand pixels wide: the
     // security and the operation, then the figures.
-    constexpr int WRzedzie = 5;
-    int k = 0;
-    for (const TKolumna& c : kolumny) {
-        const int wiersz = k / WRzedzie * 2;
-        const int kolumna = k % WRzedzie;
-        auto* etykieta = new QLabel(QString::fromUtf8(c.etykieta), this);
-        Opisz(etykieta, c.pole);
-        filtr_->Kliknij(etykieta);
-        siatka->addWidget(etykieta, wiersz, kolumna);
-        auto* komorka = new QHBoxLayout;
-        komorka->setSpacing(1);
-        komorka->addWidget(c.pole, 1);
-        if (c.ramka) {
-            komorka->addWidget(c.ramka, 1);
-            widok_ << c.ramka;
-            filtr_->Kliknij(c.ramka);
-        }
-        if (c.przycisk) {
-            komorka->addWidget(c.przycisk);
-            edycja_ << c.przycisk;
-        }
-        if (c.pole == ComboBoxPapTrans) {
-            komorka->addWidget(Label_T11);
-            komorka->addWidget(LabelSplit);
-            filtr_->Kliknij(Label_T11);
-        }
-        siatka->addLayout(komorka, wiersz + 1, kolumna);
-        edycja_ << c.pole;
-        filtr_->Pole(c.pole);
-        ++k;
-    }
-    auto* etykietaUwag = new QLabel(QStringLiteral("Uwagi:"), this);
-    Opisz(etykietaUwag, EditUwTrans);
-    filtr_->Kliknij(etykietaUwag);
-    filtr_->Pole(EditUwTrans);
-    filtr_->Kliknij(LabelOPUw);
-    siatka->addWidget(etykietaUwag, 4, 0);
-    auto* uwagi = new QHBoxLayout;
-    uwagi->addWidget(EditUwTrans, 1);
-    uwagi->addWidget(LabelOPUw, 1);
-    siatka->addLayout(uwagi, 4, 1, 1, 2);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(ButtonWprowadzPap);
-    przyciski->addWidget(ButtonUaktualnijPap);
-    przyciski->addWidget(ButtonAnulujPap);
-    siatka->addLayout(przyciski, 4, 3, 1, 2);
-    edycja_ << EditUwTrans << ButtonWprowadzPap << ButtonUaktualnijPap << ButtonAnulujPap;
-    widok_ << LabelOPUw;
-    filtr_->Kliknij(this);
+    TUkladPolObrotu uklad;
+    uklad.OpisTypu = QStringLiteral("Typ papieru");
+    p_ = ZbudujPolaObrotu(this, siatka, *filtr_, uklad);
+    p_.ComboBoxOpTrans->setMinimumWidth(190);
     // View mode until the panel is clicked; the hidden half of each pair takes no room.
-    for (QWidget* e : edycja_) {
+    for (QWidget* e : p_.Edycja) {
         e->hide();
     }
 }
@@ -223,39 +77,39 @@ void TPanelObrotu::Polacz() {
     filtr_->Klik = [this] {
         TrybEdycji();
     };
-    connect(DateTimePickerTrans, &QDateEdit::dateChanged, this,
+    connect(p_.DateTimePickerTrans, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { Po([&] { panel_->WybierzDate(DniZDaty(d)); }); });
-    connect(ComboBoxPapTrans->lineEdit(), &QLineEdit::textEdited, this,
+    connect(p_.ComboBoxPapTrans->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { panel_->WpiszPapier(t); }); });
-    connect(ComboBoxPapTrans, &QComboBox::textActivated, this,
+    connect(p_.ComboBoxPapTrans, &QComboBox::textActivated, this,
             [this](const QString& t) { Po([&] { panel_->WpiszPapier(t); }); });
-    connect(ComboBoxPTyp, &QComboBox::textActivated, this,
+    connect(p_.ComboBoxPTyp, &QComboBox::textActivated, this,
             [this](const QString& t) { Po([&] { panel_->WybierzTyp(t); }); });
-    connect(ComboBoxOpTrans, &QComboBox::textActivated, this,
+    connect(p_.ComboBoxOpTrans, &QComboBox::textActivated, this,
             [this](const QString& t) { Po([&] { panel_->WybierzOperacje(t); }); });
-    connect(EditTransIlosc, &QLineEdit::textEdited, this,
+    connect(p_.EditTransIlosc, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { panel_->WpiszIlosc(t); }); });
-    connect(MoneyEditKursTrans, &QLineEdit::textEdited, this,
+    connect(p_.MoneyEditKursTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { panel_->WpiszKurs(t); }); });
-    connect(MoneyEditProwTrans, &QLineEdit::textEdited, this,
+    connect(p_.MoneyEditProwTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { panel_->WpiszProwizje(t); }); });
-    connect(EditUwTrans, &QLineEdit::textEdited, this,
+    connect(p_.EditUwTrans, &QLineEdit::textEdited, this,
             [this](const QString& t) { Po([&] { panel_->WpiszUwagi(t); }); });
-    connect(ButtonWprowadzPap, &QPushButton::clicked, this,
+    connect(p_.ButtonWprowadzPap, &QPushButton::clicked, this,
             [this] { PoPrzycisku([this] { panel_->ButtonWprowadzTransClick(); }); });
-    connect(ButtonUaktualnijPap, &QPushButton::clicked, this,
+    connect(p_.ButtonUaktualnijPap, &QPushButton::clicked, this,
             [this] { PoPrzycisku([this] { panel_->ButtonAktClick(); }); });
-    connect(ButtonAnulujPap, &QPushButton::clicked, this,
+    connect(p_.ButtonAnulujPap, &QPushButton::clicked, this,
             [this] { PoPrzycisku([this] { panel_->ButtonAnulujTransClick(); }); });
-    connect(ButtonKursC, &QPushButton::clicked, this, [this] {
+    connect(p_.ButtonKursC, &QPushButton::clicked, this, [this] {
         if (Kalkulator && panel_) {
-            const QString t = Kalkulator(ButtonKursC, panel_->Pola().Kurs).TekstPola;
+            const QString t = Kalkulator(p_.ButtonKursC, panel_->Pola().Kurs).TekstPola;
             Po([&] { panel_->WpiszKurs(t); });
         }
     });
-    connect(ButtonPrwC, &QPushButton::clicked, this, [this] {
+    connect(p_.ButtonPrwC, &QPushButton::clicked, this, [this] {
         if (Kalkulator && panel_) {
-            const QString t = Kalkulator(ButtonPrwC, panel_->Pola().Prowizja).TekstPola;
+            const QString t = Kalkulator(p_.ButtonPrwC, panel_->Pola().Prowizja).TekstPola;
             Po([&] { panel_->WpiszProwizje(t); });
         }
     });
@@ -315,7 +169,7 @@ void TPanelObrotu::PoPrzycisku(const std::function<void()>& dzialanie) {
 
 void TPanelObrotu::TrybEdycji() {
     Po([this] { panel_->SetOpPapV(); });
-    DateTimePickerTrans->setFocus();
+    p_.DateTimePickerTrans->setFocus();
 }
 
 void TPanelObrotu::ZaznaczenieListy() {
@@ -352,42 +206,36 @@ void TPanelObrotu::Odswiez() {
     }
     const TPolaPapieru& p = panel_->Pola();
     {
-        const QSignalBlocker b1(DateTimePickerTrans);
-        DateTimePickerTrans->setDate(DataZDni(p.Data));
+        const QSignalBlocker b1(p_.DateTimePickerTrans);
+        p_.DateTimePickerTrans->setDate(DataZDni(p.Data));
     }
-    UstawPozycje(ComboBoxPapTrans, p.Papiery);
-    UstawTekst(ComboBoxPapTrans->lineEdit(), p.Papier);
+    UstawPozycje(p_.ComboBoxPapTrans, p.Papiery);
+    UstawTekst(p_.ComboBoxPapTrans->lineEdit(), p.Papier);
     {
-        const QSignalBlocker b2(ComboBoxPTyp);
-        ComboBoxPTyp->setCurrentIndex(ComboBoxPTyp->findText(p.Typ));
+        const QSignalBlocker b2(p_.ComboBoxPTyp);
+        p_.ComboBoxPTyp->setCurrentIndex(p_.ComboBoxPTyp->findText(p.Typ));
     }
-    UstawPozycje(ComboBoxOpTrans, p.Operacje);
+    UstawPozycje(p_.ComboBoxOpTrans, p.Operacje);
     {
-        const QSignalBlocker b3(ComboBoxOpTrans);
-        ComboBoxOpTrans->setCurrentIndex(p.IndeksOperacji);
+        const QSignalBlocker b3(p_.ComboBoxOpTrans);
+        p_.ComboBoxOpTrans->setCurrentIndex(p.IndeksOperacji);
     }
-    UstawTekst(EditTransIlosc, p.Ilosc);
-    UstawTekst(MoneyEditKursTrans, p.Kurs);
-    UstawTekst(MoneyEditWBruttoTrans, p.Brutto);
-    UstawTekst(MoneyEditProwTrans, p.Prowizja);
-    UstawTekst(MoneyEditWNettoTrans, p.Netto);
-    UstawTekst(EditUwTrans, p.Uwagi);
-    Label_T11->setText(p.LabelT11);
-    LabelSplit->setText(p.LabelSplit);
+    PokazKwoty(p_, p);
+    p_.LabelSplit->setText(p.LabelSplit);
 
     const TWidokOperacji& w = panel_->Widok();
-    LabelOPDat->setText(w.Data);
-    LabelOPPap->setText(w.Papier);
-    LabelOPTyp->setText(w.Operacja);
-    LabelOPIle->setText(w.Ilosc);
-    LabelOPKur->setText(w.Kurs);
-    LabelOPWB->setText(w.Brutto);
-    LabelOPPrw->setText(w.Prowizja);
-    LabelOPWN->setText(w.Netto);
-    LabelOPUw->setText(w.Uwagi);
+    p_.LabelOPDat->setText(w.Data);
+    p_.LabelOPPap->setText(w.Papier);
+    p_.LabelOPTyp->setText(w.Operacja);
+    p_.LabelOPIle->setText(w.Ilosc);
+    p_.LabelOPKur->setText(w.Kurs);
+    p_.LabelOPWB->setText(w.Brutto);
+    p_.LabelOPPrw->setText(w.Prowizja);
+    p_.LabelOPWN->setText(w.Netto);
+    p_.LabelOPUw->setText(w.Uwagi);
 
     const bool edycja = panel_->TrybEdycji();
-    PokazTryb(edycja, edycja_, widok_);
+    PokazTryb(edycja, p_.Edycja, p_.Widok);
 }
 
 void TPanelObrotu::contextMenuEvent(QContextMenuEvent* e) {

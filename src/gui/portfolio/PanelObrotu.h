@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/portfolio/PanelPapierow.h"
+#include "gui/portfolio/PolaObrotu.h"
 #include "gui/tools/FormKalkPopUp.h"
 
 #include <QWidget>
@@ -77,28 +78,7 @@ private:
     TFiltrPanelu* filtr_ = nullptr;
     bool pokazuje_ = false; // the panel itself changes the list's selection
 
-    QDateEdit* DateTimePickerTrans = nullptr;
-    QComboBox* ComboBoxPapTrans = nullptr;
-    QComboBox* ComboBoxPTyp = nullptr;
-    QComboBox* ComboBoxOpTrans = nullptr;
-    TIntegerEdit* EditTransIlosc = nullptr;
-    TMoneyEdit* MoneyEditKursTrans = nullptr;
-    QPushButton* ButtonKursC = nullptr;
-    TMoneyEdit* MoneyEditWBruttoTrans = nullptr;
-    TMoneyEdit* MoneyEditProwTrans = nullptr;
-    QPushButton* ButtonPrwC = nullptr;
-    TMoneyEdit* MoneyEditWNettoTrans = nullptr;
-    QLineEdit* EditUwTrans = nullptr;
-    QPushButton* ButtonWprowadzPap = nullptr;
-    QPushButton* ButtonUaktualnijPap = nullptr;
-    QPushButton* ButtonAnulujPap = nullptr;
-    QLabel* Label_T11 = nullptr;
-    QLabel* LabelSplit = nullptr;
-    QLabel *LabelOPDat = nullptr, *LabelOPPap = nullptr, *LabelOPTyp = nullptr, *LabelOPIle = nullptr,
-           *LabelOPKur = nullptr, *LabelOPWB = nullptr, *LabelOPPrw = nullptr, *LabelOPWN = nullptr,
-           *LabelOPUw = nullptr;
-    QList<QWidget*> edycja_; // shown in edit mode
-    QList<QWidget*> widok_;  // shown in view mode
+    TPolaObrotu p_; // the entry controls
 };
 
 } // namespace merkat::gui

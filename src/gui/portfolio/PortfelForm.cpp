@@ -57,7 +57,6 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     panelTrans_ = new TPanelTransakcji(srodowisko_, strony_);
     panelTrans_->setObjectName(QStringLiteral("PanelTrans"));
     panelTrans_->CzytajSzerokosci();
-    formDepozyt_ = new TFormDepozyt(srodowisko_, this);
     // The entry panels under the transaction list and the ledger; each button's rebuild is shown.
     panelA_ = new TPanelObrotu(panelTrans_->Zakladki(), panelTrans_->ListaTransakcji(), panelTrans_);
     panelB_ = new TPanelOperacji(panelTrans_->Zakladki(), panelTrans_->ListaKasy(), panelTrans_);
@@ -85,18 +84,14 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
         }
     };
 
-    panelRap_ = new TPanelRaportow(srodowisko_, strony_);
     new TEksportOperacji(srodowisko_, panelTrans_->ListaKasy(),
                          [this] { return otwarty_ ? &model_->Stan().Kasa() : nullptr; });
 
-    panelWykr_ = new TPanelWykresow(srodowisko_, strony_);
-    panelWykr_->setObjectName(QStringLiteral("PanelWykr"));
-    panelWykr_->setAccessibleName(QStringLiteral("Wykresy"));
+    // The reports and charts pages and the deposit window are made when first shown: most
+    // openings never visit them, and the charts page alone costs as much to make as the rest.
     panelUst_ = new TPanelUstawien(strony_);
-    for (QWidget* p : {static_cast<QWidget*>(panelTrans_), static_cast<QWidget*>(panelRap_),
-                       static_cast<QWidget*>(panelWykr_), static_cast<QWidget*>(panelUst_)}) {
-        strony_->addWidget(p);
-    }
+    strony_->addWidget(panelTrans_);
+    strony_->addWidget(panelUst_);
     strony_->setCurrentWidget(panelTrans_);
 
     pasek_ = new QToolBar(QStringLiteral("Strony portfela"), this);
@@ -197,7 +192,41 @@ void TPortfelForm::UtworzModel(TListKursow& baza) {
     };
     panelA_->Przypnij(*model_, baza, srodowisko_.Komunikaty());
     panelB_->Przypnij(*model_, srodowisko_.Komunikaty(), PytanieONowaOperacjeOkna(srodowisko_));
-    panelWykr_->Przypnij(model_->Stan(), baza);
+    if (panelWykr_) {
+        panelWykr_->Przypnij(model_->Stan(), baza);
+    }
+}
+
+TPanelRaportow& TPortfelForm::StronaRaportow() {
+    if (!panelRap_) {
+        panelRap_ = new TPanelRaportow(srodowisko_, strony_);
+        strony_->addWidget(panelRap_);
+        if (otwarty_) {
+            panelRap_->PokazNaglowek(model_->Naglowek());
+        }
+    }
+    return *panelRap_;
+}
+
+TPanelWykresow& TPortfelForm::StronaWykresow() {
+    if (!panelWykr_) {
+        panelWykr_ = new TPanelWykresow(srodowisko_, strony_);
+        panelWykr_->setObjectName(QStringLiteral("PanelWykr"));
+        panelWykr_->setAccessibleName(QStringLiteral("Wykresy"));
+        strony_->addWidget(panelWykr_);
+        panelWykr_->Przypnij(model_->Stan(), *baza_);
+        if (zaladowany_) {
+            panelWykr_->PoOtwarciu();
+        }
+    }
+    return *panelWykr_;
+}
+
+TFormDepozyt& TPortfelForm::FormDepozytu() {
+    if (!formDepozyt_) {
+        formDepozyt_ = new TFormDepozyt(srodowisko_, this);
+    }
+    return *formDepozyt_;
 }
 
 void TPortfelForm::UstawBaze(TListKursow& baza) {
@@ -212,7 +241,9 @@ void TPortfelForm::OtworzPlik(const QString& sciezka) {
     otwarty_ = false;
     ObsluzBledy(srodowisko_.Komunikaty(), [&] { otwarty_ = model_->OtworzPlik(sciezka); });
     if (otwarty_) {
-        panelRap_->PokazNaglowek(model_->Naglowek());
+        if (panelRap_) {
+            panelRap_->PokazNaglowek(model_->Naglowek());
+        }
         panelUst_->Wypelnij();
     }
 }
@@ -233,7 +264,10 @@ void TPortfelForm::Zaladuj() {
     panelA_->Zaladuj();
     panelB_->Odswiez();
     panelUst_->Wypelnij();
-    panelWykr_->PoOtwarciu();
+    zaladowany_ = true;
+    if (panelWykr_) {
+        panelWykr_->PoOtwarciu();
+    }
 }
 
 QString TPortfelForm::Sciezka() const {
@@ -246,18 +280,20 @@ TPlikPortfela& TPortfelForm::Portfel() {
 
 void TPortfelForm::PoPrzeliczeniu() {
     panelTrans_->Pokaz(model_->Stan());
-    panelRap_->PokazNaglowek(model_->Naglowek());
+    if (panelRap_) {
+        panelRap_->PokazNaglowek(model_->Naglowek());
+    }
     setWindowTitle(model_->Portfel().Nazwa.Tekst());
 }
 
-QWidget* TPortfelForm::Panel(TStronaPortfela strona) const {
+QWidget* TPortfelForm::Panel(TStronaPortfela strona) {
     switch (strona) {
     case TStronaPortfela::Transakcje:
         return panelTrans_;
     case TStronaPortfela::Raporty:
-        return panelRap_;
+        return &StronaRaportow();
     case TStronaPortfela::Wykresy:
-        return panelWykr_;
+        return &StronaWykresow();
     case TStronaPortfela::Ustawienia:
         return panelUst_;
     }
@@ -279,7 +315,7 @@ void TPortfelForm::PokazStrone(TStronaPortfela strona) {
         PoPrzeliczeniu();
     }
     if (przejscie.Pokazana && model_->Strona() == TStronaPortfela::Raporty && otwarty_) {
-        panelRap_->Przelicz(model_->Stan(), *baza_);
+        StronaRaportow().Przelicz(model_->Stan(), *baza_);
     }
     if (przejscie.Pokazana || przebudowa) {
         // Showing the settings page refilled its commission choices; after a save the name may
@@ -289,7 +325,7 @@ void TPortfelForm::PokazStrone(TStronaPortfela strona) {
     strony_->setCurrentWidget(Panel(model_->Strona()));
     ZaznaczPrzycisk();
     if (przejscie.Pokazana && model_->Strona() == TStronaPortfela::Wykresy) {
-        panelWykr_->Pokaz(przejscie.Przeliczyc);
+        StronaWykresow().Pokaz(przejscie.Przeliczyc);
     }
 }
 
@@ -315,12 +351,12 @@ void TPortfelForm::PokazDepozyty() {
     if (!otwarty_) {
         return;
     }
-    formDepozyt_->WypelnijListe(baza_->WypelnijListe(TypKontraktow));
+    FormDepozytu().WypelnijListe(baza_->WypelnijListe(TypKontraktow));
     const QString nazwa = model_->Portfel().Nazwa.Tekst();
-    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { formDepozyt_->WczytajDepozyty(nazwa); })) {
+    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { FormDepozytu().WczytajDepozyty(nazwa); })) {
         return;
     }
-    if (formDepozyt_->Pokaz() != QDialog::Accepted) {
+    if (FormDepozytu().Pokaz() != QDialog::Accepted) {
         return;
     }
     ObsluzBledy(srodowisko_.Komunikaty(), [&] {
@@ -331,10 +367,10 @@ void TPortfelForm::PokazDepozyty() {
 }
 
 bool TPortfelForm::PokazDepozytyKontraktu(const QString& kontrakt) {
-    formDepozyt_->WypelnijListe(baza_->WypelnijListe(TypKontraktow));
+    FormDepozytu().WypelnijListe(baza_->WypelnijListe(TypKontraktow));
     const QString nazwa = model_->Portfel().Nazwa.Tekst();
-    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { formDepozyt_->WczytajDepozyty(nazwa); }) ||
-        formDepozyt_->Pokaz(kontrakt) != QDialog::Accepted) {
+    if (!ObsluzBledy(srodowisko_.Komunikaty(), [&] { FormDepozytu().WczytajDepozyty(nazwa); }) ||
+        FormDepozytu().Pokaz(kontrakt) != QDialog::Accepted) {
         return false;
     }
     return ObsluzBledy(srodowisko_.Komunikaty(), [&] { model_->Stan().Depozyty.WczytajDepozyty(nazwa); });

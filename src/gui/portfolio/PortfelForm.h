@@ -50,6 +50,10 @@ public:
     // transactions page.
     TModelPortfela& Model() { return *model_; }
     TPanelTransakcji& PanelTransakcji() { return *panelTrans_; }
+    // The reports and charts pages and the deposit window, made on first use.
+    TPanelRaportow& StronaRaportow();
+    TPanelWykresow& StronaWykresow();
+    TFormDepozyt& FormDepozytu();
 
     // A page button: the model decides (leaving the settings page with changes asks to save and
     // rebuilds), the window shows the page it is on.
@@ -72,7 +76,7 @@ private:
     void UtworzModel(TListKursow& baza);
     QToolButton* UtworzPrzycisk(TStronaPortfela strona, const char* nazwa, const QString& tekst,
                                 const QString& podpowiedz, QStyle::StandardPixmap ikona);
-    QWidget* Panel(TStronaPortfela strona) const;
+    QWidget* Panel(TStronaPortfela strona);
     void ZaznaczPrzycisk();
     void UstawNazwyPrzyciskow();
     void FormClose();
@@ -83,6 +87,7 @@ private:
     TListKursow* baza_ = nullptr;
     std::unique_ptr<TModelPortfela> model_;
     bool otwarty_ = false;
+    bool zaladowany_ = false; // Zaladuj has run: the charts page's dates come from the rebuild
     bool zamkniety_ = false;
     bool tekstNaPrzyciskach_ = false;
 
@@ -96,7 +101,7 @@ private:
     TPanelUstawien* panelUst_ = nullptr;
     TPanelObrotu* panelA_ = nullptr;   // under the transaction list
     TPanelOperacji* panelB_ = nullptr; // under the cash ledger
-    // The portfolio's own deposit-table window, made with the window.
+    // The portfolio's own deposit-table window, made when first shown.
     TFormDepozyt* formDepozyt_ = nullptr;
     QPointer<QMdiSubWindow> podokno_;
 };

@@ -7,10 +7,16 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <memory>
+
 #include <unistd.h>
 
 namespace merkat::gui {
 namespace {
+
+// No request is longer.
+constexpr qsizetype DlugoscProsby = 256;
 
 const char* const NazwaAplikacji = "Aplikacja firmy Valdor \"Merkat - MK\"";
 
@@ -45,7 +51,7 @@ TJedenEgzemplarz::~TJedenEgzemplarz() {
     }
 }
 
-bool TJedenEgzemplarz::Zajmij() {
+bool TJedenEgzemplarz::Zajmij(const QString& prosba) {
     if (blokada_.tryLock(0)) {
         // A socket file left by a crashed instance would refuse the name.
         QLocalServer::removeServer(NazwaGniazda());
@@ -54,20 +60,59 @@ bool TJedenEgzemplarz::Zajmij() {
         serwer_->listen(NazwaGniazda());
         connect(serwer_, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* s = serwer_->nextPendingConnection()) {
-                connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-                s->disconnectFromServer();
-                Q_EMIT Przywolano();
+                PrzyjmijProsbe(s);
             }
         });
         return true;
     }
     QLocalSocket s;
     s.connectToServer(NazwaGniazda());
-    // The connection itself is the request; the first instance accepts it even when it is gone.
+    // The connection is the call to the front, its one line the request; the first instance
+    // accepts it even when it is gone.
     if (s.waitForConnected(3000)) {
+        s.write(prosba.toUtf8() + '\n');
+        s.waitForBytesWritten(3000);
         s.disconnectFromServer();
+        if (s.state() != QLocalSocket::UnconnectedState) {
+            s.waitForDisconnected(3000);
+        }
     }
     return false;
+}
+
+void TJedenEgzemplarz::PrzyjmijProsbe(QLocalSocket* s) {
+    // The request is its first line, answered once: at the line's end, or when the other side
+    // leaves without one (an older start sends nothing). A line longer than any request is cut.
+    auto odebrane = std::make_shared<QByteArray>();
+    auto zalatwione = std::make_shared<bool>(false);
+    const auto zalatw = [this, s, odebrane, zalatwione] {
+        if (*zalatwione) {
+            return;
+        }
+        *zalatwione = true;
+        const qsizetype koniec = odebrane->indexOf('\n');
+        Q_EMIT Przywolano(QString::fromUtf8(koniec < 0 ? *odebrane : odebrane->left(koniec)).trimmed());
+        s->disconnectFromServer();
+    };
+    const auto czytaj = [s, odebrane, zalatw] {
+        odebrane->append(s->read(std::max<qint64>(0, DlugoscProsby - odebrane->size())));
+        s->readAll();
+        if (odebrane->contains('\n') || odebrane->size() >= DlugoscProsby) {
+            zalatw();
+        }
+    };
+    connect(s, &QLocalSocket::readyRead, s, czytaj);
+    connect(s, &QLocalSocket::disconnected, s, [s, czytaj, zalatw] {
+        czytaj();
+        zalatw();
+        s->deleteLater();
+    });
+    // What came before the connections were made.
+    czytaj();
+    if (s->state() == QLocalSocket::UnconnectedState) {
+        zalatw();
+        s->deleteLater();
+    }
 }
 
 void PokazOdmoweDrugiegoEgzemplarza() {

@@ -10,7 +10,10 @@
 #include "gui/shell/MainForm.h"
 #include "gui/shell/SygnalZakonczenia.h"
 
+#include <QCoreApplication>
 #include <QScreen>
+
+#include <utility>
 
 namespace merkat::gui {
 
@@ -70,10 +73,22 @@ bool TProgram::Uruchom() {
         return false;
     }
     PokazMainForm();
+    zalogowano_ = true;
+    for (auto& zadanie : std::exchange(zadania_, {})) {
+        zadanie(*mainForm_);
+    }
     if (zadanoKonca_) {
         QMetaObject::invokeMethod(mainForm_.get(), &QWidget::close, Qt::QueuedConnection);
     }
     return true;
+}
+
+void TProgram::PoZalogowaniu(std::function<void(ISrodowiskoOkien&)> zadanie) {
+    if (zalogowano_ && mainForm_) {
+        zadanie(*mainForm_);
+    } else {
+        zadania_.push_back(std::move(zadanie));
+    }
 }
 
 void TProgram::PokazMainForm() {
@@ -100,6 +115,12 @@ void TProgram::PokazMainForm() {
     }
     m->PokazBaner();
     m->ZastosujUstawienia();
+}
+
+void ZakonczBiegPoZamknieciu(TMainForm& mainForm) {
+    QObject::connect(
+        &mainForm, &TMainForm::Zamknieto, QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
 }
 
 } // namespace merkat::gui

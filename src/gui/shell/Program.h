@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace merkat {
 class IKomunikaty;
@@ -29,6 +31,11 @@ public:
     // ends.
     bool Uruchom();
 
+    // Does `zadanie` once the main window shows after the login: at once when it already shows,
+    // never when the login is cancelled. What the start or a second start asked for (the
+    // organizer) waits here for the login.
+    void PoZalogowaniu(std::function<void(ISrodowiskoOkien&)> zadanie);
+
     TMainForm* MainForm() const { return mainForm_.get(); }
     TLogo* Logo() const { return logo_.get(); }
 
@@ -42,6 +49,14 @@ private:
     bool zadanoKonca_ = false; // SIGTERM or SIGINT came
     std::unique_ptr<TLogo> logo_;
     std::unique_ptr<TMainForm> mainForm_;
+    bool zalogowano_ = false;
+    std::vector<std::function<void(ISrodowiskoOkien&)>> zadania_;
 };
+
+// Closing `mainForm` ends the run: once the close is done the application's loop is left at once.
+// QCoreApplication::quit() would first ask every other top-level window to close, and one that
+// refuses (the messages window while a message is unread) would keep the program running without
+// its main window, its data files never packed.
+void ZakonczBiegPoZamknieciu(TMainForm& mainForm);
 
 } // namespace merkat::gui

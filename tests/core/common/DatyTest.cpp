@@ -37,6 +37,11 @@ TEST(DataZDni, CountsDaysFrom18991230) {
     EXPECT_FALSE(DataZDni(1e300).isValid());
     EXPECT_FALSE(DataZDni(std::numeric_limits<double>::infinity()).isValid());
     EXPECT_EQ(TekstDaty(std::nan("")), QString());
+    // The date text is the calendar's own yyyy-MM-dd, years before 1000 and after 9999 too.
+    for (const QDate d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1899, 12, 30), QDate(2004, 10, 9),
+                          QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15)}) {
+        EXPECT_EQ(TekstDaty(d), d.toString(QStringLiteral("yyyy-MM-dd"))) << d.year();
+    }
     double d = 0;
     EXPECT_TRUE(CzytajDate(QStringLiteral("2024-02-29"), d));
     EXPECT_EQ(d, Dni(2024, 2, 29));

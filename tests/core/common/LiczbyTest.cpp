@@ -171,6 +171,26 @@ TEST(CzytajLiczbe, DecimalCommaOnly) {
     double w = 0;
     EXPECT_TRUE(CzytajKwote(FormatKwoty(-1234567.891), w));
     EXPECT_EQ(w, -1234567.89);
+    // Only spaces are taken out; other blanks only trim the ends; a letter outside ASCII is no digit.
+    struct {
+        QString tekst;
+        bool ok;
+        double wartosc;
+    } const kwoty[] = {
+        {QStringLiteral("\t1 234,50\n"), true, 1234.5},
+        {QStringLiteral("1\t234"), false, 0},
+        {QStringLiteral("12\u00A0345"), false, 0},
+        {QStringLiteral("\u0661"), false, 0}, // an Arabic-Indic one
+        {QString(1500, QLatin1Char(' ')) + QStringLiteral("7,25"), true, 7.25},
+        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 0}, // too long to be one
+    };
+    for (const auto& k : kwoty) {
+        double v = -99;
+        EXPECT_EQ(CzytajKwote(k.tekst, v), k.ok) << k.tekst.toStdString();
+        if (k.ok) {
+            EXPECT_EQ(v, k.wartosc) << k.tekst.toStdString();
+        }
+    }
 }
 
 TEST(PomocniczeTeksty, UsunSpacjeAndIndeksTypu) {

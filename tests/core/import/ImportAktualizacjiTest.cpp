@@ -371,5 +371,76 @@ TEST_F(ImportAktualizacji, ADayThatFailsToMergeEndsTheImportAndStaysImportable) 
     }
 }
 
+// The window's creation at start-up and its destruction at exit: a root that never had a day list
+// is no failed read and gets no list file until a day is imported.
+TEST(ImportAktualizacjiListaDni, ARootWithoutADayListStartsEmptyAndKeepsOnlyImportedDays) {
+    const struct {
+        const char* opis;
+        bool pobr;        // dane/pobr.dat there at start-up
+        const char* dats; // tmp/dats.ini as start-up unscrambled it; null: none
+        bool importuj;    // a package of 2001-03-05 imported during the run
+        bool blad;        // MK001 about tmp/dats.ini reported at creation
+        QStringList lista;
+        bool zapisano;
+    } przypadki[] = {
+        {"first run, nothing imported", false, nullptr, false, false, {}, false},
+        {"first run, a day imported", false, nullptr, true, false, {N("2001-03-05")}, true},
+        {"a list unscrambled", true, "2001-03-04\r\n", false, false, {N("2001-03-04")}, true},
+        {"an empty list of an earlier run", true, "", false, false, {}, true},
+        {"a plain copy left without its file",
+         false,
+         "2001-03-04\r\n",
+         true,
+         false,
+         {N("2001-03-04"), N("2001-03-05")},
+         true},
+        // dane/pobr.dat is there but could not be unscrambled: the designed failed read.
+        {"the list could not be unscrambled", true, nullptr, false, true, {}, true},
+    };
+    for (const auto& p : przypadki) {
+        QTemporaryDir root;
+        QTemporaryDir pk;
+        if (p.pobr) {
+            ZapiszPlik(root.filePath(N("dane/pobr.dat")), "zepsuty");
+        }
+        if (p.dats) {
+            ZapiszPlik(root.filePath(N("tmp/dats.ini")), p.dats);
+        }
+        TKomunikatyTestowe komunikaty;
+        QStringList log;
+        TOrganizerTestowy organizer{log};
+        TImportAktualizacji import{root.path(), komunikaty, organizer};
+        import.UtworzPrzyStarcie();
+        ASSERT_EQ(komunikaty.Bledy.size(), p.blad ? 1u : 0u) << p.opis;
+        if (p.blad) {
+            EXPECT_TRUE(komunikaty.Bledy[0].numer.startsWith(N("MK001"))) << p.opis;
+            EXPECT_TRUE(komunikaty.Bledy[0].tekst.contains(N("dats.ini"))) << p.opis;
+        }
+        if (p.importuj) {
+            ZapiszPakiet(pk.path(), D("2001-03-05"), {Dzienny(N("PKOBP"), 25, 1)});
+            import.Pokaz();
+            import.Listuj(pk.path());
+            ASSERT_EQ(import.Pakiety().size(), 1u) << p.opis;
+            ASSERT_TRUE(import.Importuj({0})) << p.opis;
+        }
+        // At exit tmp/ has been emptied before the window goes.
+        QFile::remove(root.filePath(N("tmp/dats.ini")));
+        EXPECT_EQ(import.ZapiszPrzyWyjsciu(), p.zapisano) << p.opis;
+        EXPECT_EQ(import.ListaDni().Dni(), p.lista) << p.opis;
+        if (p.zapisano) {
+            QByteArray linie;
+            for (const QString& d : p.lista) {
+                linie += d.toLatin1() + "\r\n";
+            }
+            EXPECT_EQ(DekodujBajty(CzytajPlik(root.filePath(N("dane/pobr.dat"))), "QX"),
+                      std::optional<QByteArray>(linie))
+                << p.opis;
+        } else {
+            EXPECT_FALSE(QFile::exists(root.filePath(N("dane/pobr.dat")))) << p.opis;
+            EXPECT_FALSE(QFile::exists(root.filePath(N("tmp/dats.ini")))) << p.opis;
+        }
+    }
+}
+
 } // namespace
 } // namespace merkat::test

@@ -53,5 +53,27 @@ TEST_F(PocztaImportu, AFileThatCannotBeReadStaysForTheNextImport) {
     EXPECT_TRUE(QFileInfo(SciezkaPoczty(root.path())).isDir());
 }
 
+TEST(TekstPoczty, LineEndsBecomeNewlinesAndABlankMailIsNotShown) {
+    struct {
+        const char* tekst;
+        std::optional<QString> pokazany;
+    } const przypadki[] = {
+        // Line ends of either system, and a lone CR of old Mac files, each one line end.
+        {"Raz\r\nDwa\r\n", QStringLiteral("Raz\nDwa\n")},
+        {"Raz\rDwa\nTrzy", QStringLiteral("Raz\nDwa\nTrzy")},
+        // An empty line in the middle stays; CR CR LF is two line ends, not one.
+        {"A\r\n\r\nB", QStringLiteral("A\n\nB")},
+        {"A\r\r\nB", QStringLiteral("A\n\nB")},
+        // Blanks around the text are the mail's own.
+        {"  wcięcie\tkolumna", QStringLiteral("  wcięcie\tkolumna")},
+        // Nothing to read: no window.
+        {"", std::nullopt},
+        {" \r\n\t\r\n", std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(TekstPoczty(QString::fromUtf8(p.tekst)), p.pokazany) << p.tekst;
+    }
+}
+
 } // namespace
 } // namespace merkat::test

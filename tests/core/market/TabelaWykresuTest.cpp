@@ -217,24 +217,64 @@ TEST(TabelaWykresu, AnUnknownNameLoadsNothingAndAnEmptyTableRefusesEveryRange) {
     EXPECT_EQ(w.tabela.TekstZm(), QString());
 }
 
-TEST(TabelaWykresu, MovingAveragesStartAtTheirFirstFullWindow) {
-    TWykres w(Seria(5)); // 10, 11, 12, 13, 14
-    ASSERT_TRUE(w.Zaladuj("PKO"));
-    const std::vector<double> prosta = w.tabela.SredniaProsta(3);
-    ASSERT_EQ(prosta.size(), 5u);
-    EXPECT_TRUE(std::isnan(prosta[0]));
-    EXPECT_TRUE(std::isnan(prosta[1]));
-    EXPECT_DOUBLE_EQ(prosta[2], 11);
-    EXPECT_DOUBLE_EQ(prosta[4], 13);
-    // Exponential of 3: alpha 0,5, starting at 11: 11 + 0,5 * (13 - 11) = 12, then 13.
-    const std::vector<double> wykl = w.tabela.SredniaWykladnicza(3);
-    EXPECT_TRUE(std::isnan(wykl[1]));
-    EXPECT_DOUBLE_EQ(wykl[2], 11);
-    EXPECT_DOUBLE_EQ(wykl[3], 12);
-    EXPECT_DOUBLE_EQ(wykl[4], 13);
-    // Longer than the table: no value at all.
-    for (double v : w.tabela.SredniaWykladnicza(6)) {
-        EXPECT_TRUE(std::isnan(v));
+// The averages of a table, one value per point, none (NaN) before the first full window. Three
+// histories: 10..14 as quoted; the same once the split of 2 on 03-03 is applied to 20, 22, 24,
+// 13, 14 (averaging the quoted prices would give 22 at the third point); and 2, 4, 6, 2, 10, where
+// the exponential average parts from the simple one.
+TEST(TabelaWykresu, MovingAveragesOverTheSplitAdjustedPrices) {
+    const double x = std::nan("");
+    const std::vector<TKursBazy> rosnaca = Seria(5); // 10, 11, 12, 13, 14 from 2004-01-01
+    std::vector<TKursBazy> podzielona, skoki;
+    const double ceny[] = {20, 22, 24, 13, 14};
+    const double skok[] = {2, 4, 6, 2, 10};
+    for (int i = 0; i < 5; ++i) {
+        podzielona.push_back(Notowanie(N("PKO"), "2004-03-01", ceny[i]));
+        podzielona.back().Data += i;
+        skoki.push_back(Notowanie(N("PKO"), "2004-03-01", skok[i]));
+        skoki.back().Data += i;
+    }
+    const std::vector<TSplit> split = {Split("PKO", "2004-03-03", 2)};
+    struct TPrzypadek {
+        const char* opis;
+        const std::vector<TKursBazy>& kursy;
+        bool zeSplitem;
+        bool wykladnicza;
+        int dlugosc;
+        std::vector<double> oczekiwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"simple of 1 is the price", rosnaca, false, false, 1, {10, 11, 12, 13, 14}},
+        {"simple of 3", rosnaca, false, false, 3, {x, x, 11, 12, 13}},
+        {"simple of the whole table", rosnaca, false, false, 5, {x, x, x, x, 12}},
+        {"simple longer than the table", rosnaca, false, false, 6, {x, x, x, x, x}},
+        {"no length", rosnaca, false, false, 0, {x, x, x, x, x}},
+        {"simple of 3 after the split", podzielona, true, false, 3, {x, x, 11, 12, 13}},
+        // Exponential: the seed is the simple mean of the first window, then alpha 2 / (n + 1).
+        {"exponential of 1 is the price", rosnaca, false, true, 1, {10, 11, 12, 13, 14}},
+        // alpha 2/3 from 10,5: 10,5 + 2/3 * 1,5 = 11,5, then 12,5 and 13,5.
+        {"exponential of 2", rosnaca, false, true, 2, {x, 10.5, 11.5, 12.5, 13.5}},
+        // alpha 0,4 from 11,5: 11,5 + 0,4 * 2,5 = 12,5.
+        {"exponential of 4", rosnaca, false, true, 4, {x, x, x, 11.5, 12.5}},
+        {"exponential longer than the table", rosnaca, false, true, 6, {x, x, x, x, x}},
+        {"exponential of 3 after the split", podzielona, true, true, 3, {x, x, 11, 12, 13}},
+        {"simple of 2 on jumps", skoki, false, false, 2, {x, 3, 5, 4, 6}},
+        // From 3: 3 + 2/3 * 3 = 5; 5 + 2/3 * (2 - 5) = 3; 3 + 2/3 * 7 = 23/3.
+        {"exponential of 2 on jumps", skoki, false, true, 2, {x, 3, 5, 3, 23.0 / 3}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TWykres w(p.kursy, "DS=1000\r\n", {}, p.zeSplitem ? split : std::vector<TSplit>{});
+        ASSERT_TRUE(w.Zaladuj("PKO"));
+        const std::vector<double> s =
+            p.wykladnicza ? w.tabela.SredniaWykladnicza(p.dlugosc) : w.tabela.SredniaProsta(p.dlugosc);
+        ASSERT_EQ(s.size(), p.oczekiwane.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (std::isnan(p.oczekiwane[i])) {
+                EXPECT_TRUE(std::isnan(s[i])) << "point " << i + 1 << ": " << s[i];
+            } else {
+                EXPECT_NEAR(s[i], p.oczekiwane[i], 1e-12) << "point " << i + 1;
+            }
+        }
     }
 }
 
@@ -266,6 +306,64 @@ TEST(TabelaWykresu, CandlesComeFromTheCompanyFileWithTheSplitsApplied) {
     EXPECT_FALSE(bez.tabela.ZaladujSwiece(bez.baza, bez.root.Kursy(), SciezkaSplitow(bez.root.Root())));
     ASSERT_EQ(bez.tabela.Swiece().size(), 1u);
     EXPECT_FALSE(bez.tabela.Swiece()[0].Jest);
+}
+
+// The candles as drawn: one per session while they fit, else one per group of points in a row.
+// Seven points 10..16 from 2004-01-01; sessions of each but the fourth, open half below the
+// close, high and low one beside it, but a high of 20 on the second day and a low of 5 on the sixth.
+TEST(TabelaWykresu, TooManyCandlesForTheChartAreGroupedIntoCandlesOfSeveralPoints) {
+    TWykres w(Seria(7));
+    std::vector<TKursPelny> kur;
+    for (int p = 1; p <= 7; ++p) {
+        if (p == 4) {
+            continue;
+        }
+        const double c = 9 + p;
+        kur.push_back(KursPelnyDnia(TNapis16(N("PKO")), DzienZTekstu("2004-01-01") + p - 1, c - 0.5,
+                                    p == 2 ? 20 : c + 1, p == 6 ? 5 : c - 1, c, 100, 'A'));
+    }
+    ZapiszPlik(w.root.Plik("PKO.kur"), Bajty(kur));
+    ASSERT_TRUE(w.Zaladuj("PKO"));
+    EXPECT_TRUE(w.tabela.SwieceWidoczne(10).empty()); // not loaded yet
+    ASSERT_TRUE(w.tabela.ZaladujSwiece(w.baza, w.root.Kursy(), SciezkaSplitow(w.root.Root())));
+    struct TPrzypadek {
+        const char* opis;
+        int od, do_; // the date boxes' positions from 0
+        int najwiecej;
+        std::vector<TSwiecaWykresu> oczekiwane; // X, open, high, low, close
+    };
+    const TPrzypadek przypadki[] = {
+        {"one per session",
+         0,
+         6,
+         10,
+         {{0, 9.5, 11, 9, 10},
+          {1, 10.5, 20, 10, 11},
+          {2, 11.5, 13, 11, 12},
+          {4, 13.5, 15, 13, 14},
+          {5, 14.5, 16, 5, 15},
+          {6, 15.5, 17, 15, 16}}},
+        // ceil(7 / 3) = 3 points a candle: 1-3, 4-6 (the fourth without a session), 7.
+        {"groups of three", 0, 6, 3, {{1, 9.5, 20, 9, 12}, {4, 13.5, 16, 5, 15}, {6, 15.5, 17, 15, 16}}},
+        // ceil(7 / 2) = 4: points 1-4 and 5-7, each candle in the middle of its points.
+        {"groups of four", 0, 6, 2, {{1.5, 9.5, 20, 9, 12}, {5, 13.5, 17, 5, 16}}},
+        // Points 4 and 5 shown: one candle of the fifth day's session alone.
+        {"a range whose first point has no session", 3, 4, 1, {{0.5, 13.5, 15, 13, 14}}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        w.tabela.WybierzZakres(p.od, p.do_);
+        const std::vector<TSwiecaWykresu> s = w.tabela.SwieceWidoczne(p.najwiecej);
+        ASSERT_EQ(s.size(), p.oczekiwane.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const TSwiecaWykresu& o = p.oczekiwane[i];
+            EXPECT_EQ(s[i].X, o.X) << i;
+            EXPECT_EQ(s[i].Otwarcie, o.Otwarcie) << i;
+            EXPECT_EQ(s[i].Maksimum, o.Maksimum) << i;
+            EXPECT_EQ(s[i].Minimum, o.Minimum) << i;
+            EXPECT_EQ(s[i].Zamkniecie, o.Zamkniecie) << i;
+        }
+    }
 }
 
 } // namespace
