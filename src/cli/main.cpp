@@ -23,12 +23,33 @@ namespace {
 
 void Pomoc(QTextStream& out) {
     out << "usage: merkat-cli [--root DIR] [--yes] COMMAND ...\n"
-           "       merkat-cli COMMAND --help\n\n"
+           "       merkat-cli COMMAND --help\n"
+           "       merkat-cli --help-all   (every command with its description)\n\n"
            "  --root DIR   the program root (default: $MERKAT_HOME, the executable's folder when it\n"
-           "               holds dane/, else the per-user data folder)\n"
+           "               holds dane/, else the per-user root $XDG_DATA_HOME/merkat)\n"
            "  --yes        answer every question yes (default: no)\n\ncommands:\n";
     for (const TPolecenie& p : Polecenia()) {
         out << "  " << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
+            << "\n";
+    }
+}
+
+// --help-all, the source of the manual page: the usage, the global options as --help gives them,
+// then every command with its description under it.
+void PomocPelna(QTextStream& out) {
+    QString tekst;
+    QTextStream t(&tekst);
+    Pomoc(t);
+    t.flush();
+    const qsizetype opcje = tekst.indexOf(QStringLiteral("\n\n")) + 2;
+    const qsizetype polecenia = tekst.indexOf(QStringLiteral("commands:\n"));
+    out << "Usage: merkat-cli [--root DIR] [--yes] COMMAND ...\n\n"
+           "The core of the Merkat portfolio manager from the command line, on the files of the program\n"
+           "root. \"merkat-cli COMMAND --help\" shows the usage and the description of one command.\n\n"
+        << tekst.mid(opcje, polecenia - opcje) << "Commands:\n";
+    for (const TPolecenie& p : Polecenia()) {
+        out << "  " << QString::fromUtf8(p.skladnia).replace(QLatin1Char('\n'), QStringLiteral("\n  "))
+            << "\n      " << QString::fromUtf8(p.opis).replace(QLatin1Char('\n'), QStringLiteral("\n      "))
             << "\n";
     }
 }
@@ -78,6 +99,9 @@ int main(int argc, char* argv[]) {
                 tak = true;
             } else if (o == QLatin1String("--help")) {
                 Pomoc(out);
+                return WyjscieOk;
+            } else if (o == QLatin1String("--help-all")) {
+                PomocPelna(out);
                 return WyjscieOk;
             } else {
                 throw TBladUzycia{QStringLiteral("nieznana opcja %1").arg(o)};

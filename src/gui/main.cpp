@@ -1,30 +1,53 @@
 // merkat: the program's windows.
 
+#include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
+#include "core/shell/OpcjeProgramu.h"
+#include "gui/common/KomunikatyOkien.h"
 #include "gui/organizer/FormOrganizer.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/JedenEgzemplarz.h"
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
 
+#include <QIcon>
+
 #include <cstdio>
 
 using namespace merkat;
 using namespace merkat::gui;
 
+#ifndef MERKAT_BUDOWA_WYKONYWALNE
+#define MERKAT_BUDOWA_WYKONYWALNE ""
+#define MERKAT_BUDOWA_UDOSTEPNIONE ""
+#endif
+
 int main(int argc, char* argv[]) {
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i) {
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    }
+    const TOpcjeProgramu opcje = CzytajOpcjeProgramu(argumenty, QStringLiteral(MERKAT_WERSJA));
+    if (opcje.Koniec) {
+        std::fputs(opcje.Tekst.toLocal8Bit().constData(), opcje.KodWyjscia == 0 ? stdout : stderr);
+        return opcje.KodWyjscia;
+    }
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
+    // The desktop entry's name and the installed icon, for the task bar and the window frames.
+    QGuiApplication::setDesktopFileName(QStringLiteral("merkat"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("merkat"), QIcon(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png"))));
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // --organizer (the monitor's "Otwórz organizer"): the organizer shown after the login, or by
     // the program already running.
-    const bool organizer = TAplikacja::arguments().contains(QStringLiteral("--organizer"));
     TJedenEgzemplarz straz;
-    if (!straz.Zajmij(organizer ? ProsbaOrganizera : QString())) {
-        if (organizer) {
+    if (!straz.Zajmij(opcje.Organizer ? ProsbaOrganizera : QString())) {
+        if (opcje.Organizer) {
             return 0;
         }
         // Started from a terminal, the refusal says there too why no window opens.
@@ -34,7 +57,18 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    TProgram program(UstalKatalogProgramu(QCoreApplication::applicationDirPath()));
+    // The first start of a user (or of --demo) makes the root from the installed files.
+    const TKatalogStartu katalog = UstalKatalogStartu(OtoczenieProcesu(
+        QCoreApplication::applicationDirPath(), opcje.Demo,
+        {QString::fromUtf8(MERKAT_BUDOWA_WYKONYWALNE), QString::fromUtf8(MERKAT_BUDOWA_UDOSTEPNIONE)}));
+    try {
+        UtworzKatalogStartu(katalog);
+    } catch (const TBladWeWy& b) {
+        std::fprintf(stderr, "merkat: %s\n", b.what());
+        TKomunikatyOkien().PokazBlad(b.Tekst(), QString());
+        return 1;
+    }
+    TProgram program(katalog.Katalog);
     QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program](const QString& prosba) {
         if (TMainForm* m = program.MainForm()) {
             m->Przywolaj();
@@ -43,7 +77,7 @@ int main(int argc, char* argv[]) {
             program.PoZalogowaniu(PokazOrganizer);
         }
     });
-    if (organizer) {
+    if (opcje.Organizer) {
         program.PoZalogowaniu(PokazOrganizer);
     }
     if (!program.Uruchom()) {

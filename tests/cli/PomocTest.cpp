@@ -32,5 +32,17 @@ TEST(CliPomoc, ListsTheScriptableCommands) {
         << t.wyjscie.toStdString();
 }
 
+// The long help, which the manual page is made from: each usage line, then its description indented.
+TEST(CliPomoc, TheLongHelpDescribesEachCommandUnderItsUsage) {
+    const TWynikCli w = UruchomCli({QStringLiteral("--help-all")});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("Usage: merkat-cli [--root DIR] [--yes] COMMAND ...\n")));
+    EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("\n  --yes        answer every question yes")));
+    for (const char* p : {"  split list\n      ", "  demo generate DIR\n      Writes the demo installation",
+                          "  skeleton generate DIR\n      Writes the root a new installation starts from"}) {
+        EXPECT_TRUE(w.wyjscie.contains(QString::fromUtf8(p))) << p;
+    }
+}
+
 } // namespace
 } // namespace merkat::test

@@ -18,7 +18,7 @@ QStringList MiejscaPodrecznika(const QString& katalogZrodel, const QString& kata
         }
     };
     dodaj(katalogZrodel, QStringLiteral("."));
-    dodaj(katalogWykonywalnego, QStringLiteral("../share/merkat/doc/pomoc"));
+    dodaj(katalogWykonywalnego, QStringLiteral("../share/doc/merkat"));
     dodaj(katalogProgramu, QStringLiteral("doc/pomoc"));
     return miejsca;
 }

@@ -11,7 +11,7 @@ inline constexpr auto PlikStronyPodrecznika = "index.html";
 
 // The manual's folders in the order they are tried: the source tree's doc/pomoc of the build that
 // made the program (`katalogZrodel`, empty when unknown), the install tree beside the executable
-// (`katalogWykonywalnego`/../share/merkat/doc/pomoc), and the program root's doc/pomoc. Empty
+// (`katalogWykonywalnego`/../share/doc/merkat), and the program root's doc/pomoc. Empty
 // arguments give no place; each place is listed once.
 QStringList MiejscaPodrecznika(const QString& katalogZrodel, const QString& katalogWykonywalnego,
                                const QString& katalogProgramu);

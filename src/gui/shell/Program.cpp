@@ -8,6 +8,7 @@
 #include "gui/shell/LoginForm.h"
 #include "gui/shell/Logo.h"
 #include "gui/shell/MainForm.h"
+#include "gui/shell/SygnalZakonczenia.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -17,13 +18,23 @@
 namespace merkat::gui {
 
 TProgram::TProgram(const QString& katalogProgramu, IKomunikaty* komunikaty, TOpcjeGlownegoOkna opcje)
-    : katalog_(katalogProgramu), komunikaty_(komunikaty), opcje_(std::move(opcje)) {}
+    : katalog_(katalogProgramu), komunikaty_(komunikaty), opcje_(std::move(opcje)),
+      sygnal_(std::make_unique<TSygnalZakonczenia>()) {
+    // A request to end closes what is open: the login (the run then ends as a cancelled login
+    // does) or the main window, whose portfolio windows may still ask to save.
+    // One that comes during start-up, before either is shown, is carried out once there is one.
+    QObject::connect(sygnal_.get(), &TSygnalZakonczenia::Odebrano, [this] {
+        zadanoKonca_ = true;
+        QApplication::closeAllWindows();
+    });
+}
 
 TProgram::~TProgram() {
     // Reverse creation order: the main window takes the windows made after it with it and packs
     // the data files last.
     mainForm_.reset();
     logo_.reset();
+    sygnal_.reset();
 }
 
 bool TProgram::Uruchom() {
@@ -42,7 +53,7 @@ bool TProgram::Uruchom() {
     bool zalogowano = false;
     TLoginForm* okno = mainForm_->Okno<TLoginForm>();
     TPasswordDlgWer* weryfikacja = mainForm_->Okno<TPasswordDlgWer>();
-    if (okno && weryfikacja) {
+    if (okno && weryfikacja && !zadanoKonca_) {
         // An input/output error here is shown as one nobody caught; the program does not go on
         // without a login.
         ObsluzBledy(mainForm_->Komunikaty(), [&] {
@@ -65,6 +76,9 @@ bool TProgram::Uruchom() {
     zalogowano_ = true;
     for (auto& zadanie : std::exchange(zadania_, {})) {
         zadanie(*mainForm_);
+    }
+    if (zadanoKonca_) {
+        QMetaObject::invokeMethod(mainForm_.get(), &QWidget::close, Qt::QueuedConnection);
     }
     return true;
 }

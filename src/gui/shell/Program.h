@@ -15,6 +15,7 @@ class IKomunikaty;
 namespace merkat::gui {
 
 class TLogo;
+class TSygnalZakonczenia;
 
 // One run of the program after the single-instance guard: the start-up in its order, and at the
 // end the windows destroyed in reverse order with the data files packed last.
@@ -44,6 +45,8 @@ private:
     QString katalog_;
     IKomunikaty* komunikaty_;
     TOpcjeGlownegoOkna opcje_;
+    std::unique_ptr<TSygnalZakonczenia> sygnal_;
+    bool zadanoKonca_ = false; // SIGTERM or SIGINT came
     std::unique_ptr<TLogo> logo_;
     std::unique_ptr<TMainForm> mainForm_;
     bool zalogowano_ = false;

@@ -17,7 +17,7 @@ public:
     QTemporaryDir tmp;
     QString Zrodla() const { return tmp.filePath(QStringLiteral("src/doc/pomoc")); }
     QString Bin() const { return tmp.filePath(QStringLiteral("inst/bin")); }
-    QString Instalacja() const { return tmp.filePath(QStringLiteral("inst/share/merkat/doc/pomoc")); }
+    QString Instalacja() const { return tmp.filePath(QStringLiteral("inst/share/doc/merkat")); }
     QString Root() const { return tmp.filePath(QStringLiteral("root")); }
     QString Pomoc() const { return tmp.filePath(QStringLiteral("root/doc/pomoc")); }
 
