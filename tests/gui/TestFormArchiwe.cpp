@@ -128,7 +128,9 @@ void TestFormArchiwe::ADamagedArchiveReports803AndTheWindowStaysOpen() {
     // The entry before the cut is restored.
     QCOMPARE(test::CzytajPlik(root.Sciezka("dane/portfele/Demo.prt")),
              QByteArray("portfel demo\0\x01\x02", 15));
-    // An export into a folder that does not exist reports 802.
+    // An export into a folder that does not exist reports 802. The error comes before the job has
+    // given the buttons back; a click on a disabled button would do nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(Dziecko<QPushButton>(&okno, "Button1")->isEnabled(), CzasPracy);
     okno.WybierzPlik = [&](bool) {
         return root.Sciezka("nie/ma/kopia.par");
     };
