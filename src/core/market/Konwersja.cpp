@@ -328,11 +328,19 @@ public:
 
 private:
     static constexpr qint64 Porcja = 1 << 20;
+    static constexpr qint64 Zrzut = qint64(8) << 20;
 
     void Zapisz(const char* dane, qint64 n) {
         zapisane_ += n;
         if (n > 0 && plik_->write(dane, n) != n) {
             throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka_, plik_->errorString()));
+        }
+        // The disk starts on what is written while the rest is still being formatted, so the
+        // sync before the file is put in place finds little left to do. Only a hint: the sync
+        // itself still decides.
+        if (zapisane_ - doDysku_ >= Zrzut && plik_->flush()) {
+            ::sync_file_range(plik_->handle(), doDysku_, zapisane_ - doDysku_, SYNC_FILE_RANGE_WRITE);
+            doDysku_ = zapisane_;
         }
     }
     void Oproznij() {
@@ -364,6 +372,7 @@ private:
     QString sciezka_;
     QByteArray bufor_;
     qint64 zapisane_ = 0;
+    qint64 doDysku_ = 0; // bytes handed to the disk's writeback
 };
 
 // The files of the many-files mode, put in place a batch at a time: every file of a batch is
