@@ -268,8 +268,9 @@ TEST(KonwersjaPodzial, ManyFilesByNameMatchTheLiteralExportHoweverSplit) {
     }
 }
 
-// A stop while the threads read, or as they end, leaves the old target and reports progress that
-// only moves forward; an error raised by the progress callback itself propagates after every
+// A stop while the threads read, or as they end (or, when the reports of the reading's end are
+// thinned out, early in the writing), leaves the old target and reports progress that only moves
+// forward; an error raised by the progress callback itself propagates after every
 // thread has ended.
 TEST(KonwersjaPodzial, StopAndErrorWhileReadingOverThreads) {
     QTemporaryDir dir;
@@ -303,7 +304,9 @@ TEST(KonwersjaPodzial, StopAndErrorWhileReadingOverThreads) {
         EXPECT_TRUE(kom.Cisza());
         ASSERT_FALSE(wywolania.empty());
         EXPECT_TRUE(std::is_sorted(wywolania.begin(), wywolania.end()));
-        EXPECT_LE(wywolania.back(), 200000); // stopped before any line was written
+        if (granica == 1) {
+            EXPECT_LE(wywolania.back(), 200000); // stopped while reading, before any line was written
+        }
         EXPECT_EQ(Czytaj(u.Cel), QByteArray("stary\r\n"));
     }
     TKomunikatyTestowe kom;
