@@ -1,5 +1,7 @@
-// The range rebuild beside its floor, in the same run: a streaming read of the whole wgpw_all.dat
-// plus a streaming write (and sync) of as many bytes as the rebuild writes.
+// The range rebuild beside its floors, in the same run: a streaming read of as many bytes of
+// wgpw_all.dat as the rebuild keeps, or of the whole file, plus a streaming write (and sync) of
+// as many bytes as the rebuild writes. The rebuild is given the index of a listing made before,
+// as the window and `quotes limit` give it.
 //
 // The history (1,500 securities x 1,000 days, 1,500,000 records, 144 MB) is generated into a
 // temporary folder on first use; the rebuild keeps the last 12 of its 48 months.
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -73,17 +76,24 @@ double Mediana(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Reads a file with fread in blocks of 2.6 MB, then writes `zapis` bytes in such blocks to
-// another one and syncs it.
-bool Podloga(const QString& zrodlo, const QString& cel, qint64 zapis) {
+// Reads the first `odczyt` bytes of a file (all of it when negative) with fread in blocks of
+// 2.6 MB, then writes `zapis` bytes in such blocks to another one and syncs it.
+bool Podloga(const QString& zrodlo, qint64 odczyt, const QString& cel, qint64 zapis) {
     static std::vector<char> bufor(2'600'000);
     std::FILE* f = std::fopen(QFile::encodeName(zrodlo).constData(), "rb");
     if (f == nullptr) {
         return false;
     }
     std::size_t suma = 0;
-    while (const std::size_t n = std::fread(bufor.data(), 1, bufor.size(), f)) {
+    for (qint64 zostalo = odczyt < 0 ? std::numeric_limits<qint64>::max() : odczyt; zostalo > 0;) {
+        const auto ile =
+            static_cast<std::size_t>(std::min<qint64>(zostalo, static_cast<qint64>(bufor.size())));
+        const std::size_t n = std::fread(bufor.data(), 1, ile, f);
+        if (n == 0) {
+            break;
+        }
         suma += static_cast<unsigned char>(bufor[n / 2]);
+        zostalo -= static_cast<qint64>(n);
     }
     std::fclose(f);
     benchmark::DoNotOptimize(suma);
@@ -106,30 +116,43 @@ bool Podloga(const QString& zrodlo, const QString& cel, qint64 zapis) {
 void BM_DefiniujBazeWzgledemOdczytu(benchmark::State& state) {
     THistoria& h = THistoria::Wspolna();
     TKomunikatyCiche kom;
-    std::vector<double> podlogi;
-    std::vector<double> przebudowy;
+    const TListaMiesiecy lista = ZaladujMiesiace(h.katalog.path(), kom);
+    if (lista.Wynik != TWynikZakresu::Zakonczony || !lista.Indeks) {
+        state.SkipWithError("listing failed");
+        return;
+    }
+    std::vector<double> podlogi, podlogiCalosci, przebudowy;
     qint64 zapis = 0;
     for (auto _ : state) {
         using Zegar = std::chrono::steady_clock;
+        const qint64 odczyt = zapis / static_cast<qint64>(TKursBazy::Rozmiar) * TKursPelny::Rozmiar;
         const auto t0 = Zegar::now();
-        if (zapis > 0 && !Podloga(h.Sciezka("wgpw_all.dat"), h.Sciezka("podloga.dat"), zapis)) {
+        if (zapis > 0 && !Podloga(h.Sciezka("wgpw_all.dat"), odczyt, h.Sciezka("podloga.dat"), zapis)) {
             state.SkipWithError("floor failed");
             return;
         }
         const auto t1 = Zegar::now();
-        if (DefiniujBaze(h.katalog.path(), h.miesiace, kom) != TWynikZakresu::Zakonczony) {
-            state.SkipWithError("rebuild failed");
+        if (zapis > 0 && !Podloga(h.Sciezka("wgpw_all.dat"), -1, h.Sciezka("podloga.dat"), zapis)) {
+            state.SkipWithError("floor failed");
             return;
         }
         const auto t2 = Zegar::now();
+        if (DefiniujBaze(h.katalog.path(), h.miesiace, kom, DalejBezPostepu, lista.Indeks.get()) !=
+            TWynikZakresu::Zakonczony) {
+            state.SkipWithError("rebuild failed");
+            return;
+        }
+        const auto t3 = Zegar::now();
         if (zapis > 0) {
             podlogi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            podlogiCalosci.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         }
-        przebudowy.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        przebudowy.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
         zapis = QFileInfo(h.Sciezka("wgpw.dat")).size();
         state.SetIterationTime(przebudowy.back() / 1000);
     }
     state.counters["podloga_ms"] = Mediana(podlogi);
+    state.counters["podloga_calosci_ms"] = Mediana(podlogiCalosci);
     state.counters["definiuj_ms"] = Mediana(przebudowy);
     state.counters["stosunek"] = podlogi.empty() ? 0 : Mediana(przebudowy) / Mediana(podlogi);
     state.counters["zachowane_MB"] = static_cast<double>(zapis) / 1e6;

@@ -251,7 +251,8 @@ int QuotesLimit(TKontekst& k, const QStringList& a) {
         k.Komunikaty.PokazInfo(QStringLiteral("Brak notowań z miesiąca %1!").arg(klucze.first()));
         return WyjscieBlad;
     }
-    return DefiniujBaze(KatalogKursow(k), lista.Miesiace, k.Komunikaty) == TWynikZakresu::Zakonczony
+    return DefiniujBaze(KatalogKursow(k), lista.Miesiace, k.Komunikaty, DalejBezPostepu,
+                        lista.Indeks.get()) == TWynikZakresu::Zakonczony
                ? WyjscieOk
                : WyjscieBlad;
 }

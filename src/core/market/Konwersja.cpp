@@ -4,7 +4,9 @@
 #include "core/common/Daty.h"
 #include "core/common/NumeryBledow.h"
 #include "core/common/Pliki.h"
+#include "core/common/Rownolegle.h"
 #include "core/market/KonwersjaFormaty.h"
+#include "core/market/KonwersjaOdczyt.h"
 #include "core/market/RekordyKursow.h"
 
 #include <QDir>
@@ -15,9 +17,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <bit>
 
 #include <condition_variable>
 #include <cstdint>
@@ -27,259 +27,19 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <numeric>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <unistd.h>
 
 namespace merkat {
 namespace {
 
-// A name as a sort key: its bytes padded with zeros, the length in the last byte. Comparing keys
-// compares the names byte by byte with a name that is the beginning of another first.
-struct TKluczNazwy {
-    std::uint64_t starsze = 0;
-    std::uint64_t mlodsze = 0;
-    bool operator==(const TKluczNazwy&) const = default;
-    bool operator<(const TKluczNazwy& b) const {
-        return starsze != b.starsze ? starsze < b.starsze : mlodsze < b.mlodsze;
-    }
-};
-
-struct THashNazwy {
-    std::size_t operator()(const TKluczNazwy& k) const {
-        return std::hash<std::uint64_t>{}(k.starsze * 0x9E3779B97F4A7C15ull ^ k.mlodsze);
-    }
-};
-
-TKluczNazwy KluczNazwy(const std::uint8_t* pole, int dlugosc) {
-    std::array<std::uint8_t, 16> b{};
-    std::memcpy(b.data(), pole + 1, static_cast<std::size_t>(dlugosc));
-    b[15] = static_cast<std::uint8_t>(dlugosc);
-    TKluczNazwy k;
-    for (int i = 0; i < 8; ++i) {
-        k.starsze = (k.starsze << 8) | b[static_cast<std::size_t>(i)];
-        k.mlodsze = (k.mlodsze << 8) | b[static_cast<std::size_t>(i + 8)];
-    }
-    return k;
-}
-
-// The bits of a real ordered as the reals are, NaNs at the ends, so any stored value sorts.
-std::uint64_t KluczDaty(double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return (b >> 63) ? ~b : (b | (std::uint64_t(1) << 63));
-}
-
-enum TWartosc { Wolumen, Otwarcie, Maksimum, Minimum, Zamkniecie };
-
-struct TWiersz {
-    std::uint32_t nazwa;
-    std::uint32_t data;
-    double wartosci[5];
-};
-
-struct TPrzerwano {};
-
-// The history in memory: the fields the export writes, each name and each date once.
-struct THistoria {
-    std::vector<QByteArray> nazwy; // stored bytes
-    std::vector<TKluczNazwy> kluczeNazw;
-    std::vector<double> daty;
-    std::vector<char> datyWlaczone;
-    std::vector<TWiersz> wiersze;
-    qint64 rekordow = 0;
-};
-
-// The ids of the names met so far: open addressing over the name keys, kept at most half full.
-class TIndeksNazw {
-public:
-    TIndeksNazw() : miejsca_(1024, Puste) {}
-
-    // The id of `klucz`, or `nowy` after it was entered under that id.
-    std::uint32_t Znajdz(const TKluczNazwy& klucz, std::uint32_t nowy, bool& dodany) {
-        std::size_t i = Hash(klucz) & (miejsca_.size() - 1);
-        while (miejsca_[i] != Puste) {
-            if (klucze_[miejsca_[i]] == klucz) {
-                dodany = false;
-                return miejsca_[i];
-            }
-            i = (i + 1) & (miejsca_.size() - 1);
-        }
-        dodany = true;
-        miejsca_[i] = nowy;
-        klucze_.push_back(klucz);
-        if (klucze_.size() * 2 > miejsca_.size()) {
-            Powieksz();
-        }
-        return nowy;
-    }
-
-private:
-    static constexpr std::uint32_t Puste = UINT32_MAX;
-
-    static std::size_t Hash(const TKluczNazwy& k) {
-        const std::uint64_t h = (k.starsze ^ (k.mlodsze * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-        return static_cast<std::size_t>(h ^ (h >> 31));
-    }
-    void Powieksz() {
-        std::vector<std::uint32_t> nowe(miejsca_.size() * 2, Puste);
-        for (std::uint32_t id = 0; id < klucze_.size(); ++id) {
-            std::size_t i = Hash(klucze_[id]) & (nowe.size() - 1);
-            while (nowe[i] != Puste) {
-                i = (i + 1) & (nowe.size() - 1);
-            }
-            nowe[i] = id;
-        }
-        miejsca_.swap(nowe);
-    }
-
-    std::vector<std::uint32_t> miejsca_;
-    std::vector<TKluczNazwy> klucze_; // by id, as entered
-};
-
-double CzytajDouble(const std::uint8_t* z) {
-    double d;
-    std::memcpy(&d, z, sizeof d);
-    return d;
-}
-
-THistoria WczytajHistorie(const QString& sciezka, const TUstawieniaKonwersji& u, TRzadkiPostep& raport) {
-    static_assert(std::endian::native == std::endian::little, "the records are read in place");
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw TBladWeWy(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
-    }
-    THistoria h;
-    // A partial record at the end is no record.
-    h.rekordow = plik.size() / static_cast<qint64>(TKursPelny::Rozmiar);
-    if (h.rekordow >= qint64(UINT32_MAX)) {
-        throw TBladWeWy(QStringLiteral("Plik %1 jest za duży").arg(sciezka));
-    }
-    h.wiersze.reserve(static_cast<std::size_t>(h.rekordow));
-    TIndeksNazw indeksNazw;
-    std::unordered_map<std::uint64_t, std::uint32_t> indeksDat;
-    std::uint64_t ostatniaData = 0;
-    std::uint32_t ostatniaDataId = UINT32_MAX;
-
-    constexpr qint64 Blok = 27648; // records: 2.6 MB
-    std::vector<std::uint8_t> bufor(static_cast<std::size_t>(Blok) * TKursPelny::Rozmiar);
-    qint64 przeczytane = 0;
-    while (przeczytane < h.rekordow) {
-        const qint64 ile = std::min(Blok, h.rekordow - przeczytane);
-        const qint64 bajtow = ile * static_cast<qint64>(TKursPelny::Rozmiar);
-        if (plik.read(reinterpret_cast<char*>(bufor.data()), bajtow) != bajtow) {
-            throw TBladWeWy(QStringLiteral("Błąd odczytu pliku %1: %2").arg(sciezka, plik.errorString()));
-        }
-        const std::uint8_t* z = bufor.data();
-        for (qint64 i = 0; i < ile; ++i, z += TKursPelny::Rozmiar) {
-            const double data = CzytajDouble(z + PelnyOff::Data);
-            const std::uint64_t kluczDaty = KluczDaty(data);
-            if (ostatniaDataId == UINT32_MAX || kluczDaty != ostatniaData) {
-                const auto [it, nowa] =
-                    indeksDat.try_emplace(kluczDaty, static_cast<std::uint32_t>(h.daty.size()));
-                if (nowa) {
-                    h.daty.push_back(data);
-                    h.datyWlaczone.push_back(!u.OdDaty || PorownajDaty(data, u.Data) >= 0);
-                }
-                ostatniaData = kluczDaty;
-                ostatniaDataId = it->second;
-            }
-            if (!h.datyWlaczone[ostatniaDataId]) {
-                continue;
-            }
-            // The length byte is clamped to the field, as every short string is read.
-            const int dlugosc = std::min<int>(z[PelnyOff::Nazwa], TNapis16::MaksDlugosc);
-            const TKluczNazwy klucz = KluczNazwy(z + PelnyOff::Nazwa, dlugosc);
-            bool nowa = false;
-            const std::uint32_t id =
-                indeksNazw.Znajdz(klucz, static_cast<std::uint32_t>(h.nazwy.size()), nowa);
-            if (nowa) {
-                h.nazwy.emplace_back(reinterpret_cast<const char*>(z + PelnyOff::Nazwa + 1), dlugosc);
-                h.kluczeNazw.push_back(klucz);
-            }
-            h.wiersze.push_back({id,
-                                 ostatniaDataId,
-                                 {CzytajDouble(z + PelnyOff::Wolumen), CzytajDouble(z + PelnyOff::Otwarcie),
-                                  CzytajDouble(z + PelnyOff::Maksimum), CzytajDouble(z + PelnyOff::Minimum),
-                                  CzytajDouble(z + PelnyOff::Zamkniecie)}});
-        }
-        przeczytane += ile;
-        if (!raport(przeczytane)) {
-            throw TPrzerwano{};
-        }
-    }
-    return h;
-}
-
-// Ranks of the ids in the order of their keys.
-template <typename K, typename Mniejszy>
-std::vector<std::uint32_t> Rangi(const std::vector<K>& klucze, Mniejszy mniejszy) {
-    std::vector<std::uint32_t> kolejnosc(klucze.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
-    std::sort(kolejnosc.begin(), kolejnosc.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return mniejszy(klucze[a], klucze[b]); });
-    std::vector<std::uint32_t> ranga(klucze.size());
-    for (std::uint32_t r = 0; r < kolejnosc.size(); ++r) {
-        ranga[kolejnosc[r]] = r;
-    }
-    return ranga;
-}
-
-// Reorders `kolejnosc` stably by the class of each row (classes 0 .. liczbaKlas-1, one per row
-// in `klasy`, by row).
-void SortujStabilnie(std::vector<std::uint32_t>& kolejnosc, std::size_t liczbaKlas,
-                     const std::vector<std::uint32_t>& klasy) {
-    std::vector<std::uint32_t> poczatki(liczbaKlas + 1, 0);
-    bool uporzadkowane = true;
-    std::uint32_t poprzednia = 0;
-    for (const std::uint32_t w : kolejnosc) {
-        const std::uint32_t k = klasy[w];
-        ++poczatki[k + 1];
-        uporzadkowane = uporzadkowane && k >= poprzednia;
-        poprzednia = k;
-    }
-    if (uporzadkowane) { // the usual case for the dates: the file is kept day after day
-        return;
-    }
-    std::partial_sum(poczatki.begin(), poczatki.end(), poczatki.begin());
-    std::vector<std::uint32_t> wynik(kolejnosc.size());
-    for (const std::uint32_t w : kolejnosc) {
-        wynik[poczatki[klasy[w]]++] = w;
-    }
-    kolejnosc.swap(wynik);
-}
-
-// The rows by name, then date, or by date, then name. Rows of the same name and day keep the file
-// order, one of the orders the export has always allowed.
-std::vector<std::uint32_t> Sortuj(const THistoria& h, bool wgNazwy) {
-    const std::vector<std::uint32_t> rangaNazwy =
-        Rangi(h.kluczeNazw, [](const TKluczNazwy& a, const TKluczNazwy& b) { return a < b; });
-    std::vector<std::uint64_t> kluczeDat(h.daty.size());
-    std::transform(h.daty.begin(), h.daty.end(), kluczeDat.begin(), KluczDaty);
-    const std::vector<std::uint32_t> rangaDaty =
-        Rangi(kluczeDat, [](std::uint64_t a, std::uint64_t b) { return a < b; });
-    std::vector<std::uint32_t> poNazwie(h.wiersze.size());
-    std::vector<std::uint32_t> poDacie(h.wiersze.size());
-    for (std::size_t w = 0; w < h.wiersze.size(); ++w) {
-        poNazwie[w] = rangaNazwy[h.wiersze[w].nazwa];
-        poDacie[w] = rangaDaty[h.wiersze[w].data];
-    }
-    std::vector<std::uint32_t> kolejnosc(h.wiersze.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
-    if (wgNazwy) {
-        SortujStabilnie(kolejnosc, h.daty.size(), poDacie);
-        SortujStabilnie(kolejnosc, h.nazwy.size(), poNazwie);
-    } else {
-        SortujStabilnie(kolejnosc, h.nazwy.size(), poNazwie);
-        SortujStabilnie(kolejnosc, h.daty.size(), poDacie);
-    }
-    return kolejnosc;
-}
+using konwersja::THistoria;
+using konwersja::TPrzerwano;
+using konwersja::TWiersz;
+using enum konwersja::TWartosc;
 
 // The date texts of every date a written row uses (the field D or the file names from DATA).
 std::vector<QByteArray> TekstyDat(const THistoria& h, const TWzorDaty& wzor, bool potrzebne) {
@@ -510,15 +270,6 @@ private:
     std::vector<std::thread> watki_;
 };
 
-int LiczbaWatkow() {
-    cpu_set_t zbior;
-    CPU_ZERO(&zbior);
-    const int procesorow = sched_getaffinity(0, sizeof(zbior), &zbior) == 0
-                               ? CPU_COUNT(&zbior)
-                               : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(procesorow, 1, 16);
-}
-
 // Cuts every list into pieces of at most Wierszy rows, each list at least one piece (an empty
 // one too, so every file of the many-files mode is written).
 std::vector<TKawalek> Kawalki(const std::vector<const std::vector<std::uint32_t>*>& listy) {
@@ -577,11 +328,19 @@ public:
 
 private:
     static constexpr qint64 Porcja = 1 << 20;
+    static constexpr qint64 Zrzut = qint64(8) << 20;
 
     void Zapisz(const char* dane, qint64 n) {
         zapisane_ += n;
         if (n > 0 && plik_->write(dane, n) != n) {
             throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka_, plik_->errorString()));
+        }
+        // The disk starts on what is written while the rest is still being formatted, so the
+        // sync before the file is put in place finds little left to do. Only a hint: the sync
+        // itself still decides.
+        if (zapisane_ - doDysku_ >= Zrzut && plik_->flush()) {
+            ::sync_file_range(plik_->handle(), doDysku_, zapisane_ - doDysku_, SYNC_FILE_RANGE_WRITE);
+            doDysku_ = zapisane_;
         }
     }
     void Oproznij() {
@@ -613,6 +372,7 @@ private:
     QString sciezka_;
     QByteArray bufor_;
     qint64 zapisane_ = 0;
+    qint64 doDysku_ = 0; // bytes handed to the disk's writeback
 };
 
 // The files of the many-files mode, put in place a batch at a time: every file of a batch is
@@ -768,7 +528,7 @@ QString BezKoncowychSpacji(QString tekst) {
 } // namespace
 
 TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHistorii, IKomunikaty& k,
-                          const TPostep& postep) {
+                          const TPostep& postep, const TPodzialKonwersji& podzial) {
     if (u.Cel.trimmed().isEmpty()) {
         k.PokazInfo(QStringLiteral("Nie wybrałeś katalogu (lub pliku) docelowego!"));
         return TWynikKonwersji::Odmowa;
@@ -791,13 +551,15 @@ TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHist
         }
         const qint64 wszystkich = std::max<qint64>(1, QFileInfo(plikHistorii).size() / TKursPelny::Rozmiar);
         TRzadkiPostep raport(postep, 2 * wszystkich);
-        const THistoria h = WczytajHistorie(plikHistorii, u, raport);
-        const std::vector<std::uint32_t> kolejnosc = Sortuj(h, wgNazwy);
+        const int procesorow = std::clamp(podzial.Watki > 0 ? podzial.Watki : LiczbaProcesorow(), 1, 16);
+        const THistoria h =
+            konwersja::WczytajHistorie(plikHistorii, u, raport, procesorow, podzial.RekordowNaWatek);
+        const std::vector<std::uint32_t> kolejnosc = konwersja::Sortuj(h, wgNazwy, procesorow);
         const bool potrzebneDaty =
             u.Wartosci().contains(QLatin1Char('D')) || (!u.JedenPlik && !wgNazwyPlikow);
         const std::vector<QByteArray> tekstyDat = TekstyDat(h, wzor, potrzebneDaty);
         const TLinie linie(h, u, tekstyDat);
-        const int watki = kolejnosc.size() >= 32768 ? LiczbaWatkow() : 0;
+        const int watki = kolejnosc.size() >= 32768 ? procesorow : 0;
 
         if (u.JedenPlik) {
             const std::vector<const std::vector<std::uint32_t>*> listy{&kolejnosc};

@@ -22,7 +22,15 @@ enum class TWynikKonwersji {
 // first), so a failure leaves each target either as it was or complete. In many-files mode every
 // file name (a security name or a date text, plus the extension) must be a plain file name, or
 // nothing at all is written. Progress runs over reading and writing; returning false stops.
+// How the export shares its work among threads; the result never depends on it. Threads 0 = one
+// per processor (at most 16). A file of fewer than twice `RekordowNaWatek` records is read by one
+// thread, a larger one in runs of at least that many.
+struct TPodzialKonwersji {
+    int Watki = 0;
+    qint64 RekordowNaWatek = 131072;
+};
+
 TWynikKonwersji Konwertuj(const TUstawieniaKonwersji& u, const QString& plikHistorii, IKomunikaty& k,
-                          const TPostep& postep = DalejBezPostepu);
+                          const TPostep& postep = DalejBezPostepu, const TPodzialKonwersji& podzial = {});
 
 } // namespace merkat

@@ -7,11 +7,11 @@
 #include "core/common/Komunikaty.h"
 #include "core/common/NumeryBledow.h"
 #include "core/common/Pliki.h"
+#include "core/common/Rownolegle.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,37 +99,6 @@ void Rezerwuj(std::vector<TKursDnia>& kursy, qint64 przeczytane, qint64 wszystki
     qint64 nowa = std::max(oczekiwane + oczekiwane / 16, teraz + teraz / 2) + 8;
     nowa = std::min(nowa, teraz + (wszystkie - przeczytane));
     kursy.reserve(static_cast<std::size_t>(std::max(nowa, teraz + 1)));
-}
-
-// Runs f(0) .. f(n - 1), f(0) on the calling thread, the others each on a thread of its own, and
-// waits for all of them. The first exception thrown is rethrown once every one has ended.
-template <typename F> void Rownolegle(int n, const F& f) {
-    std::vector<std::exception_ptr> bledy(static_cast<std::size_t>(n));
-    const auto wykonaj = [&](int i) {
-        try {
-            f(i);
-        } catch (...) {
-            bledy[static_cast<std::size_t>(i)] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> watki;
-    watki.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i < n; ++i) {
-        try {
-            watki.emplace_back(wykonaj, i);
-        } catch (const std::system_error&) {
-            wykonaj(i); // no thread to be had: the caller does that part
-        }
-    }
-    wykonaj(0);
-    for (std::thread& w : watki) {
-        w.join();
-    }
-    for (const std::exception_ptr& e : bledy) {
-        if (e) {
-            std::rethrow_exception(e);
-        }
-    }
 }
 
 // Splits `n` items into `czesci` runs of about equal weight: run i is [granice[i], granice[i + 1]).
@@ -220,11 +189,7 @@ int TListKursow::DodajPapier(const TNapis16& nazwa, std::uint8_t litera, const T
 int TListKursow::LiczbaWatkow(qint64 rekordow) const {
     int watki = podzial_.Watki;
     if (watki <= 0) {
-        cpu_set_t zbior;
-        CPU_ZERO(&zbior);
-        watki = sched_getaffinity(0, sizeof(zbior), &zbior) == 0
-                    ? CPU_COUNT(&zbior)
-                    : static_cast<int>(std::thread::hardware_concurrency());
+        watki = LiczbaProcesorow();
     }
     watki = std::clamp(watki, 1, TPodzialLadowania::MaksWatkow);
     const qint64 naWatek = std::max<qint64>(podzial_.RekordowNaWatek, 1);

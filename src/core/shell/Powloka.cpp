@@ -1,5 +1,7 @@
 #include "core/shell/Powloka.h"
 
+#include "core/shell/WczesneLadowanie.h"
+
 #include "core/common/Komunikaty.h"
 #include "core/common/Pliki.h"
 #include "core/common/WpisyPaczki.h"
@@ -65,7 +67,7 @@ QStringList PrzygotujPlikPakowanyBezStrat(const QString& katalogProgramu) {
 }
 
 TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
-                              const TWskaznik& wskaznik) {
+                              const TWskaznik& wskaznik, TWczesneLadowanie* wczesne) {
     TDaneStartu d;
     wskaznik(5);
     PrzygotujKatalogProgramu(katalogProgramu);
@@ -78,10 +80,15 @@ TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza,
     wskaznik(20);
     baza.Inicjuj();
     wskaznik(25);
-    LadujBaze(baza, katalogProgramu, komunikaty, Blad::LadowanieBazy, [&](qint64 zrobione, qint64 wszystkie) {
-        wskaznik(static_cast<int>(wszystkie > 0 ? zrobione * 100 / wszystkie : 0));
-        return true;
-    });
+    if (wczesne && wczesne->KatalogProgramu() == katalogProgramu) {
+        wczesne->Odbierz(baza, komunikaty, wskaznik);
+    } else {
+        LadujBaze(baza, katalogProgramu, komunikaty, Blad::LadowanieBazy,
+                  [&](qint64 zrobione, qint64 wszystkie) {
+                      wskaznik(static_cast<int>(wszystkie > 0 ? zrobione * 100 / wszystkie : 0));
+                      return true;
+                  });
+    }
     wskaznik(80);
     return d;
 }

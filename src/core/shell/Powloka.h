@@ -31,13 +31,15 @@ void PrzygotujKatalogProgramu(const QString& katalogProgramu);
 // TBladWeWy. Returns the names unpacked.
 QStringList PrzygotujPlikPakowanyBezStrat(const QString& katalogProgramu);
 
+class TWczesneLadowanie;
+
 // The data steps of the main window's creation, in order, with the gauge: 5 at the start; the
 // pack file unpacked (on the first run packed first) and the banner list read, 10; the proxy
 // record and the day list, 20; the quote database emptied, 25; loaded, 30 to 75 (a failure is
 // A203 and start-up goes on with what was loaded); 80. A data step that fails is reported as an
 // error nobody caught (MK001) and start-up goes on with the next.
 TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
-                              const TWskaznik& wskaznik);
+                              const TWskaznik& wskaznik, TWczesneLadowanie* wczesne = nullptr);
 
 // dane/kursy/wgpw.dat into `baza` (Laduj). Any failure is shown as `blad` (A203 at start-up,
 // D203 on a reload); what was loaded before it stays. False on failure.

@@ -81,6 +81,7 @@ TFormClean::TFormClean(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
 int TFormClean::Pokaz() {
     zmieniono_ = false;
     miesiace_->clear();
+    indeks_.reset();
     ProgressBar->setValue(0);
     return exec();
 }
@@ -105,6 +106,7 @@ void TFormClean::ButtonLoadClick() {
             }
             // After a stop the list keeps what was found so far.
             miesiace_->clear();
+            indeks_ = wynik->Indeks;
             for (const TMiesiac& m : wynik->Miesiace) {
                 auto* w = new QStandardItem(m.Klucz);
                 w->setCheckable(true);
@@ -129,8 +131,8 @@ void TFormClean::ButtonCleanClick() {
     const QString katalog = KatalogKursow(srodowisko_);
     Pracuj(true);
     const bool ruszyla = srodowisko_.Wykonawca().Uruchom(
-        [wynik, katalog, miesiace](const TPostep& postep, IKomunikaty& k) {
-            *wynik = DefiniujBaze(katalog, miesiace, k, postep);
+        [wynik, katalog, miesiace, indeks = indeks_](const TPostep& postep, IKomunikaty& k) {
+            *wynik = DefiniujBaze(katalog, miesiace, k, postep, indeks.get());
         },
         [this, wynik](const TKoniecPracy& koniec) {
             Pracuj(false);

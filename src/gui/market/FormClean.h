@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/market/ZakresDanych.h"
+
 #include <QDialog>
+
+#include <memory>
 
 class QLabel;
 class QListView;
@@ -42,6 +46,7 @@ private:
     ISrodowiskoOkien& srodowisko_;
     bool zmieniono_ = false;
     QStandardItemModel* miesiace_ = nullptr;
+    std::shared_ptr<const TIndeksMiesiecy> indeks_; // of the last listing: the rebuild reads only its runs
 
     QListView* CheckListBox = nullptr;
     QPushButton* ButtonLoad = nullptr;

@@ -46,7 +46,7 @@ TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, co
     if (auto* aplikacja = qobject_cast<TAplikacja*>(QCoreApplication::instance())) {
         aplikacja->UstawKomunikaty(&Komunikaty());
     }
-    dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik);
+    dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik, opcje.Ladowanie.get());
 
     connect(&timerGodzina_, &QTimer::timeout, this, &TMainForm::Zegar);
     timerGodzina_.start(1000);

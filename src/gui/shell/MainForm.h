@@ -3,6 +3,7 @@
 #include "core/market/ListKursow.h"
 #include "core/shell/Powloka.h"
 #include "core/shell/Proxy.h"
+#include "core/shell/WczesneLadowanie.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/common/KomunikatyOkien.h"
 #include "gui/common/Wykonawca.h"
@@ -43,6 +44,9 @@ struct TOpcjeGlownegoOkna {
     std::optional<TUklad> Uklad;
     // Empty: the system clock.
     TZegar Zegar;
+    // The quote database's load started before the window (taken over where the creation loads);
+    // empty: loaded there.
+    std::shared_ptr<TWczesneLadowanie> Ladowanie;
 };
 
 // The main window: a multiple-document frame with the menus, the main tool bar (left) and the

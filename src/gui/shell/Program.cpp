@@ -38,6 +38,10 @@ TProgram::~TProgram() {
 }
 
 bool TProgram::Uruchom() {
+    // The quote database, the longest step, loads on its own thread meanwhile.
+    if (!opcje_.Ladowanie) {
+        opcje_.Ladowanie = std::make_shared<TWczesneLadowanie>(katalog_);
+    }
     logo_ = std::make_unique<TLogo>();
     logo_->show();
     logo_->UstawWskaznik(0);

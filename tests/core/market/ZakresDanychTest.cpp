@@ -325,3 +325,124 @@ TEST_F(ZakresPrzerwanie, AKilledRebuildLeavesTheDatabase) {
 
 } // namespace
 } // namespace merkat
+
+namespace merkat {
+namespace {
+
+// The rebuild given the listing's index: the same database as the plain rebuild for every
+// layout of the months in the file, reading only the runs it keeps (the progress shows where it
+// read); an index of another version of the file is not used.
+class ZakresIndeks : public ZakresDanych {
+protected:
+    // `ile` records of January to March, the month of each from `miesiacRekordu`.
+    static std::vector<TKursPelny> Miesiace(const std::function<int(int)>& miesiacRekordu, int ile) {
+        std::vector<TKursPelny> h;
+        for (int i = 0; i < ile; ++i) {
+            const int m = miesiacRekordu(i);
+            h.push_back(
+                Kurs(QStringLiteral("P%1").arg(i % 7), Dzien("2004-01-05") + 31 * (m - 1) + i % 20, i));
+        }
+        return h;
+    }
+    QByteArray Oczekiwana(const std::vector<TKursPelny>& h, const std::vector<int>& miesiace) {
+        QByteArray b;
+        for (const TKursPelny& r : h) {
+            if (std::find(miesiace.begin(), miesiace.end(), DataZDni(r.Data).month()) != miesiace.end()) {
+                b += RekordBazy(r.Nazwa.Bajty(), r.Data, r.Zamkniecie, 'W');
+            }
+        }
+        return b;
+    }
+    static std::vector<TMiesiac> Zaznacz(std::vector<TMiesiac> lista, const std::vector<int>& miesiace) {
+        for (TMiesiac& m : lista) {
+            m.Zaznaczony = false;
+            for (const int n : miesiace) {
+                m.Zaznaczony = m.Zaznaczony || m.Klucz == KluczMiesiaca(2004, n);
+            }
+        }
+        return lista;
+    }
+};
+
+TEST_F(ZakresIndeks, SameDatabaseAsThePlainRebuildInEveryLayout) {
+    struct {
+        const char* opis;
+        std::function<int(int)> miesiac;
+        std::vector<int> zachowane;
+        qint64 pierwszyRaportNajmniej; // the first progress report: the end of the first run read
+    } const przypadki[] = {
+        {"months in order, the last kept", [](int i) { return 1 + i / 3000; }, {3}, 9000},
+        {"months in order, the first and the last", [](int i) { return 1 + i / 3000; }, {1, 3}, 3000},
+        {"a month in two runs",
+         [](int i) {
+             return i < 2000 ? 1 : i < 5000 ? 2 : i < 7000 ? 1 : 3;
+         },
+         {1},
+         2000},
+        {"months interleaved in runs of 10", [](int i) { return 1 + (i / 10) % 3; }, {2}, 20},
+        // More runs than would pay to read one by one: no index, the whole file is read.
+        {"every record another month", [](int i) { return 1 + i % 3; }, {2, 3}, 2048},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::vector<TKursPelny> h = Miesiace(p.miesiac, 9000);
+        Zapisz(historia, Pelne(h));
+        ASSERT_TRUE(!QFile::exists(baza) || QFile::remove(baza));
+        const TListaMiesiecy l = ZaladujMiesiace(dir.path(), kom);
+        ASSERT_EQ(l.Wynik, TWynikZakresu::Zakonczony);
+        EXPECT_EQ(l.Indeks == nullptr, p.pierwszyRaportNajmniej == RekordowWBloku);
+        std::vector<qint64> raporty;
+        const TPostep postep = [&](qint64 zrobione, qint64 wszystkie) {
+            EXPECT_EQ(wszystkie, 9000);
+            raporty.push_back(zrobione);
+            return true;
+        };
+        EXPECT_EQ(DefiniujBaze(dir.path(), Zaznacz(l.Miesiace, p.zachowane), kom, postep, l.Indeks.get()),
+                  TWynikZakresu::Zakonczony);
+        const QByteArray zIndeksem = Czytaj(baza);
+        EXPECT_EQ(zIndeksem, Oczekiwana(h, p.zachowane));
+        ASSERT_FALSE(raporty.empty());
+        EXPECT_GE(raporty.front(), p.pierwszyRaportNajmniej);
+        EXPECT_EQ(raporty.back(), 9000);
+        EXPECT_TRUE(std::is_sorted(raporty.begin(), raporty.end()));
+        ASSERT_TRUE(QFile::remove(baza));
+        EXPECT_EQ(DefiniujBaze(dir.path(), Zaznacz(l.Miesiace, p.zachowane), kom), TWynikZakresu::Zakonczony);
+        EXPECT_EQ(Czytaj(baza), zIndeksem);
+    }
+    EXPECT_TRUE(kom.Cisza());
+}
+
+TEST_F(ZakresIndeks, AnIndexOfAnotherVersionOfTheFileIsNotUsed) {
+    const auto wgKolejnosci = [](int i) {
+        return 1 + i / 3000;
+    };
+    const std::vector<TKursPelny> h = Miesiace(wgKolejnosci, 9000);
+    Zapisz(historia, Pelne(h));
+    const TListaMiesiecy l = ZaladujMiesiace(dir.path(), kom);
+    ASSERT_TRUE(l.Indeks);
+    const std::vector<TMiesiac> marzec = Zaznacz(l.Miesiace, {3});
+
+    // The same size, other months: March now lies at the start of the file.
+    std::vector<TKursPelny> odwrocona = h;
+    std::reverse(odwrocona.begin(), odwrocona.end());
+    ZapiszAtomowo(historia, Pelne(odwrocona));
+    EXPECT_EQ(DefiniujBaze(dir.path(), marzec, kom, DalejBezPostepu, l.Indeks.get()),
+              TWynikZakresu::Zakonczony);
+    EXPECT_EQ(Czytaj(baza), Oczekiwana(odwrocona, {3}));
+
+    // Records appended after the listing, one of them damaged: read, and refused, as without an index.
+    std::vector<TKursPelny> dluzsza = h;
+    dluzsza.push_back(Kurs(QStringLiteral("NOWY"), std::nan(""), 1));
+    const QByteArray przed = Czytaj(baza);
+    Zapisz(historia, Pelne(dluzsza));
+    EXPECT_THROW(DefiniujBaze(dir.path(), marzec, kom, DalejBezPostepu, l.Indeks.get()), TBladWeWy);
+    EXPECT_EQ(Czytaj(baza), przed);
+
+    // A stopped listing gives no index.
+    Zapisz(historia, Pelne(h));
+    EXPECT_FALSE(ZaladujMiesiace(dir.path(), kom, [](qint64, qint64) { return false; }).Indeks);
+    EXPECT_TRUE(kom.Cisza());
+}
+
+} // namespace
+} // namespace merkat
