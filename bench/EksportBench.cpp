@@ -3,6 +3,7 @@
 
 #include "core/common/Daty.h"
 #include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
 #include "core/market/Konwersja.h"
 #include "core/market/RekordyKursow.h"
 
@@ -217,6 +218,9 @@ void BM_EksportWzgledemPodlogi(benchmark::State& stan) {
             return;
         }
         const auto t3 = Zegar::now();
+        // The replaced output's space is given back after the export; it is not left to slow
+        // down the next iteration's floor.
+        CzekajNaZastapione();
         odczyty.push_back(Ms(t1 - t0));
         zapisy.push_back(zapisMs);
         fsynci.push_back(fsyncMs);

@@ -8,6 +8,7 @@
 
 #include "core/common/Daty.h"
 #include "core/common/Komunikaty.h"
+#include "core/common/Pliki.h"
 #include "core/market/RekordyKursow.h"
 #include "core/market/ZakresDanych.h"
 #include "demo/GenerowanaBaza.h"
@@ -143,6 +144,7 @@ void BM_DefiniujBazeWzgledemOdczytu(benchmark::State& state) {
             return;
         }
         const auto t3 = Zegar::now();
+        CzekajNaZastapione(); // the old database's space, freed after the rebuild, not in the floor
         if (zapis > 0) {
             podlogi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             podlogiCalosci.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());

@@ -5,7 +5,26 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace merkat {
+namespace {
+
+// Holds handed to background threads and not yet let go.
+std::atomic<int> zastepowane{0};
+
+void Pusc(int fd) {
+    ::close(fd);
+    zastepowane.fetch_sub(1);
+    zastepowane.notify_all();
+}
+
+} // namespace
 
 bool ZwyklaNazwaPliku(const QString& nazwa) {
     if (nazwa.isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String("..")) {
@@ -67,6 +86,29 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane) {
         const QString blad = plik.errorString();
         plik.cancelWriting();
         throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka, blad));
+    }
+}
+
+TZastepowanyPlik::TZastepowanyPlik(const QString& sciezka)
+    // A path descriptor needs no right to read the file. A link is followed, as QSaveFile follows
+    // it to the file it replaces.
+    : fd_(::open(QFile::encodeName(sciezka).constData(), O_PATH | O_CLOEXEC)) {}
+
+TZastepowanyPlik::~TZastepowanyPlik() {
+    if (fd_ < 0) {
+        return;
+    }
+    zastepowane.fetch_add(1);
+    try {
+        std::thread(Pusc, fd_).detach();
+    } catch (const std::system_error&) {
+        Pusc(fd_); // no thread to be had: let go here, as a plain rename would have
+    }
+}
+
+void CzekajNaZastapione() {
+    for (int n = zastepowane.load(); n != 0; n = zastepowane.load()) {
+        zastepowane.wait(n);
     }
 }
 

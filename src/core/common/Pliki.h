@@ -32,4 +32,24 @@ QByteArray CzytajCalyPlik(const QString& sciezka, qint64 maksBajtow = qint64(1) 
 // Throws TBladWeWy on failure (the old file is then untouched).
 void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane);
 
+// Holds on to the file now reached through `sciezka` (if any) while a new file is renamed over it. The rename
+// then only takes the name away: the old file's blocks, which for a large file take long to free,
+// are freed when the hold ends, and a background thread ends it once this object is gone. Nothing
+// is left to clean up if the process dies in between: the system frees a file without a name
+// when its last holder goes, and the file system's recovery does it after a crash.
+class TZastepowanyPlik {
+public:
+    explicit TZastepowanyPlik(const QString& sciezka);
+    ~TZastepowanyPlik();
+    TZastepowanyPlik(const TZastepowanyPlik&) = delete;
+    TZastepowanyPlik& operator=(const TZastepowanyPlik&) = delete;
+
+private:
+    int fd_;
+};
+
+// Waits until every file held by a TZastepowanyPlik that is gone has been let go, so its space
+// is free again.
+void CzekajNaZastapione();
+
 } // namespace merkat

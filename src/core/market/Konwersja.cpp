@@ -316,6 +316,9 @@ public:
         // would put a cut file in place.
         bool ok = plik_->flush();
         if (auto* zapis = dynamic_cast<QSaveFile*>(plik_.get())) {
+            // The file replaced may be as large as the new one; its space is given back after
+            // the export, not inside the rename.
+            const TZastepowanyPlik stary(sciezka_);
             ok = ok && zapis->commit();
         } else {
             plik_->close();

@@ -328,7 +328,9 @@ std::optional<TWynikZakresu> Przebuduj(const QDir& katalog, const QSet<QString>&
         return TWynikZakresu::Przerwany;
     }
     // Flushed first: commit() does not notice a failing final flush of the buffered tail and
-    // would put a cut database in place.
+    // would put a cut database in place. The old database's space is given back after the
+    // rebuild, not inside the rename.
+    const TZastepowanyPlik stara(nowa.fileName());
     if (!nowa.flush() || !nowa.commit()) {
         throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(nowa.fileName(), nowa.errorString()));
     }

@@ -4,8 +4,10 @@
 
 #include "core/common/Cp1250.h"
 #include "core/common/Daty.h"
+#include "core/common/Pliki.h"
 #include "core/market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
+#include "support/TrzymanePliki.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@ namespace merkat {
 namespace {
 
 using test::TKomunikatyTestowe;
+using test::TrzymaneBezNazwy;
 
 double Dzien(const char* tekst) {
     double d = 0;
@@ -367,6 +370,31 @@ TEST_F(KonwersjaEksport, StopLeavesTheTargetAsItWas) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("kursy.txt"), QStringLiteral("wgpw_all.dat")}));
+}
+
+// The replaced export's space is given back after the export; each run replaces the last one's
+// file whole and leaves nothing else in the folder, and nothing held once the release is done.
+TEST_F(KonwersjaEksport, ReplacingTheTargetLeavesOnlyTheNewFileAndGivesTheOldOnesSpaceBack) {
+    Zapisz(cel, QByteArray("stary eksport, dłuższy niż nowy\r\n").repeated(2000));
+    TUstawieniaKonwersji u = Ustawienia("NC");
+    u.Zastap = true;
+    for (const char* pola : {"NC", "NDC"}) {
+        SCOPED_TRACE(pola);
+        u.Wybrane.clear();
+        for (const char* p = pola; *p; ++p) {
+            u.Wybrane << QString(QLatin1Char(*p));
+        }
+        ASSERT_EQ(Eksport(u), TWynikKonwersji::Zakonczona);
+        CzekajNaZastapione();
+        EXPECT_EQ(TrzymaneBezNazwy(dir.path()), QStringList());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("kursy.txt"), QStringLiteral("wgpw_all.dat")}));
+    }
+    EXPECT_EQ(Tresc(cel),
+              QStringLiteral("AB;2004-03-15;5,00\r\nABC;2004-03-16;6,00\r\nBOŚ;2004-03-12;10,00\r\n"
+                             "KGHM;2004-03-12;123,40\r\nKGHM;2004-03-15;124,00\r\n"
+                             "KGHM;2004-03-16;125,00\r\nPKOBP;2004-03-12;1234,50\r\n"
+                             "PKOBP;2004-03-15;1240,00\r\n"));
 }
 
 TEST_F(KonwersjaEksport, APartialRecordAtTheEndIsNoRecord) {

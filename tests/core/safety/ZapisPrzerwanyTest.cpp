@@ -204,6 +204,19 @@ const std::vector<TZapisPliku>& Zapisy() {
                     TWynikKonwersji::Zakonczona;
          },
          {QStringLiteral("eksport/notowania.txt")}},
+        {"quote export replacing its target",
+         [](const QString& root) {
+             BazaKursow(root);
+             Zapisz(root, QStringLiteral("eksport/notowania.txt"),
+                    QByteArray("stara linia\r\n").repeated(300));
+         },
+         [](const QString& root) {
+             TKomunikatyTestowe k;
+             TUstawieniaKonwersji u = UstawieniaEksportu(root);
+             u.Zastap = true;
+             return Konwertuj(u, Sciezka(root, "dane/kursy/wgpw_all.dat"), k) == TWynikKonwersji::Zakonczona;
+         },
+         {QStringLiteral("eksport/notowania.txt")}},
         {"range rebuild of wgpw.dat",
          [](const QString& root) { BazaKursow(root); },
          [](const QString& root) {
