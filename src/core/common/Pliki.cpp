@@ -12,6 +12,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifndef O_PATH
+// Where there are no path descriptors the hold opens the file for reading; a file that cannot be
+// read is then not held, and the rename frees it as before.
+#define O_PATH O_RDONLY
+#endif
+
 namespace merkat {
 namespace {
 
