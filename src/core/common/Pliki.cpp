@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <atomic>
+#include <cerrno>
 #include <system_error>
 #include <thread>
 
@@ -93,6 +94,21 @@ void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane) {
         plik.cancelWriting();
         throw TBladWeWy(QStringLiteral("Błąd zapisu pliku %1: %2").arg(sciezka, blad));
     }
+}
+
+bool CzytajBlok(int plik, qint64 pozycja, std::uint8_t* cel, qint64 ile) {
+    qint64 jest = 0;
+    while (jest < ile) {
+        const ssize_t n = ::pread(plik, cel + jest, static_cast<std::size_t>(ile - jest), pozycja + jest);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        jest += n;
+    }
+    return true;
 }
 
 TZastepowanyPlik::TZastepowanyPlik(const QString& sciezka)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <stdexcept>
 
 // File helpers shared by every reader and writer of the program's data files.
@@ -31,6 +32,10 @@ QByteArray CzytajCalyPlik(const QString& sciezka, qint64 maksBajtow = qint64(1) 
 // Writes the file atomically: a crash or a full disk leaves either the old file or the new one.
 // Throws TBladWeWy on failure (the old file is then untouched).
 void ZapiszAtomowo(const QString& sciezka, const QByteArray& dane);
+
+// Reads `ile` bytes at `pozycja` of an open file descriptor; false on a read error or when the
+// file holds fewer. Positioned reads, so threads can share one descriptor.
+bool CzytajBlok(int plik, qint64 pozycja, std::uint8_t* cel, qint64 ile);
 
 // Holds on to the file now reached through `sciezka` (if any) while a new file is renamed over it. The rename
 // then only takes the name away: the old file's blocks, which for a large file take long to free,

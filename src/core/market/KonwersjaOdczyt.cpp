@@ -98,23 +98,6 @@ double CzytajDouble(const std::uint8_t* z) {
     return d;
 }
 
-// Reads `ile` bytes at `pozycja`; false on a read error or when the file holds fewer. Positioned
-// reads, so the threads share one descriptor.
-bool CzytajBlok(int plik, qint64 pozycja, std::uint8_t* cel, qint64 ile) {
-    qint64 jest = 0;
-    while (jest < ile) {
-        const ssize_t n = ::pread(plik, cel + jest, static_cast<std::size_t>(ile - jest), pozycja + jest);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        jest += n;
-    }
-    return true;
-}
-
 // One run of the file [od, od + ile), read into the rows from its own first record on, with
 // names and dates numbered in the run (in the order they first appear in it).
 struct TCzesc {

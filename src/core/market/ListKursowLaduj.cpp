@@ -71,23 +71,6 @@ QStringList LinieTekstu(const QString& tekst) {
     return linie;
 }
 
-// Reads `ile` bytes at `pozycja` of an open file; false on a read error or when the file holds
-// fewer. Positioned reads, so the threads of a load share one descriptor.
-bool CzytajBlok(int plik, qint64 pozycja, std::uint8_t* cel, qint64 ile) {
-    qint64 jest = 0;
-    while (jest < ile) {
-        const ssize_t n = ::pread(plik, cel + jest, static_cast<std::size_t>(ile - jest), pozycja + jest);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        jest += n;
-    }
-    return true;
-}
-
 // Makes room in a security's quote array before it is full. The file is grouped by day, so the
 // share of the records read so far that belong to the security predicts its final count well;
 // reserving that once keeps both the copying and the unused capacity small. The growth never
