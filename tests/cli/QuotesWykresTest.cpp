@@ -1,5 +1,6 @@
 #include "core/market/ListKursowPliki.h"
 #include "core/market/Split.h"
+#include "support/PikseleObrazu.h"
 #include "support/UruchomCli.h"
 
 #include <QImage>
@@ -62,17 +63,6 @@ TEST_F(CliQuotesChart, AnUnknownNameAndBadArgumentsAreRefused) {
     EXPECT_TRUE(brak.bledy.contains(N("Nie ma takiego papieru w bazie!"))) << brak.bledy.toStdString();
     EXPECT_EQ(Cli({}).kod, 2);
     EXPECT_EQ(Cli({N("PKOBP"), N("--from"), N("2004-02-30")}).kod, 2);
-}
-
-// The pixels of a picture for which `jest` holds.
-int Piksele(const QImage& obraz, const std::function<bool(QColor)>& jest) {
-    int n = 0;
-    for (int y = 0; y < obraz.height(); ++y) {
-        for (int x = 0; x < obraz.width(); ++x) {
-            n += jest(obraz.pixelColor(x, y)) ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 bool Bliski(QColor c, int r, int g, int b) {

@@ -3,6 +3,7 @@
 // size and the format the options give, and the refusals.
 
 #include "core/portfolio/SrodowiskoPortfela.h"
+#include "support/PikseleObrazu.h"
 #include "support/UruchomCli.h"
 
 #include <QDir>
@@ -18,17 +19,6 @@ namespace merkat::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The pixels of a picture for which `jest` holds.
-int Piksele(const QImage& obraz, const std::function<bool(QColor)>& jest) {
-    int n = 0;
-    for (int y = 0; y < obraz.height(); ++y) {
-        for (int x = 0; x < obraz.width(); ++x) {
-            n += jest(obraz.pixelColor(x, y)) ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 bool Czerwony(QColor c) {
     return c.red() > 220 && c.green() < 40 && c.blue() < 40;
