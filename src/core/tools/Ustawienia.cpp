@@ -158,7 +158,15 @@ bool ZapiszUstawienia(const TUstawienia& u) {
 }
 
 void UruchomWTle(const QString& program, const QString& katalogRoboczy) {
-    QProcess::startDetached(program, {}, katalogRoboczy);
+    // The program outlives this one: it must not keep this one's terminal or output pipe open (a
+    // shell pipe or a test runner reading it would wait for it to end).
+    QProcess p;
+    p.setProgram(program);
+    p.setWorkingDirectory(katalogRoboczy);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.startDetached();
 }
 
 TStanPoUstawieniach ZastosujUstawienia(const TUstawienia& u, const QString& katalogProgramu,

@@ -44,7 +44,8 @@ TUstawienia CzytajUstawienia(TDomyslneUstawien domyslne, const TUstawienia& kont
 bool ZapiszUstawienia(QSettings& ustawienia, const TUstawienia& u);
 bool ZapiszUstawienia(const TUstawienia& u);
 
-// Starts a program in the background; a missing program is silently not started.
+// Starts a program in the background, its standard input and output on the null device; a
+// missing program is silently not started.
 using TUruchomProgram = std::function<void(const QString& program, const QString& katalogRoboczy)>;
 void UruchomWTle(const QString& program, const QString& katalogRoboczy);
 

@@ -201,7 +201,9 @@ TEST_F(Ustawienia, StartingTheMonitorRunsItInTheProgramFolderAndAMissingOneIsSil
 
     QFile skrypt(katalog.filePath(QStringLiteral("monitor")));
     ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
-    skrypt.write("#!/bin/sh\necho started > uruchomiony\n");
+    // Where its standard input, output and error lead, then the mark that it ran.
+    skrypt.write("#!/bin/sh\nw=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                 "echo \"$w\" > wejscia\necho started > uruchomiony\n");
     skrypt.close();
     skrypt.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ZastosujUstawienia(u, katalog.path());
@@ -212,6 +214,10 @@ TEST_F(Ustawienia, StartingTheMonitorRunsItInTheProgramFolderAndAMissingOneIsSil
         QThread::msleep(20);
     }
     EXPECT_EQ(Czytaj(znak), QByteArray("started\n"));
+    // It holds none of this process's terminal or pipes, which it would keep open after the
+    // program ends.
+    EXPECT_EQ(Czytaj(katalog.filePath(QStringLiteral("wejscia"))),
+              QByteArray("/dev/null\n/dev/null\n/dev/null\n"));
 }
 
 TEST(MoznaEdytowacUstawienia, AsksOnlyWithChildWindowsOpen) {
