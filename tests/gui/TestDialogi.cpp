@@ -200,6 +200,7 @@ void TestDialogi::NamePromptHasItsSizeAndEnterConfirmsTheTypedName() {
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("EditStr"))->selectedText(),
                  QStringLiteral("Portfel"));
         test::Wpisz(w, "EditStr", QStringLiteral("Portfel 2"));
+        test::Zrzut(w, QStringLiteral("nazwa.png"));
         test::Klawisz(w, Qt::Key_Return);
     });
     QCOMPARE(nazwa.Zapytaj(QStringLiteral("Portfel")), QStringLiteral("Portfel 2"));

@@ -90,7 +90,7 @@ void TestFormAktualizuj::ImportsTheDemoPackagesAndTheReloadRuns() {
     TAutomat automat;
     automat.Potem([&](QWidget* w) {
         listaPrzed = Podpisy(w);
-        w->grab().save(QStringLiteral("/tmp/merkat-aktualizuj.png"));
+        test::Zrzut(w, QStringLiteral("aktualizuj.png"));
         test::Kliknij(w, "SpeedButtonSA");
         test::Kliknij(w, "BitBtnGO");
         // The window closes with OK once the import ran to its end.
@@ -225,11 +225,7 @@ void TestFormAktualizuj::TheMessagesWindowShowsItselfAfterAnImportWithNewMessage
     QCOMPARE(reklamy->HasNew(), pokazane);
     QCOMPARE(reklamy->Reklamy().Wiersze().size(), std::size_t(1));
     if (pokazane) {
-        const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
-        if (!katalog.isEmpty()) {
-            reklamy->grab().save(QString::fromLocal8Bit(katalog) +
-                                 QStringLiteral("/reklama-po-imporcie.png"));
-        }
+        test::Zrzut(reklamy, QStringLiteral("reklama-po-imporcie.png"));
     }
     QVERIFY2(kom.Bledy.empty(), kom.Bledy.empty() ? "" : qPrintable(kom.Bledy.front().tekst));
 }
@@ -286,10 +282,7 @@ void TestFormAktualizuj::TheMailIsShownOnceInItsWindowAfterTheReload() {
             widziane.bezNazwy = test::BezNazwyDostepnej(w);
             widziane.plikJest = QFile::exists(plik);
             widziane.przeladowano = s.Przeladowania == 1;
-            const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
-            if (!katalog.isEmpty()) {
-                w->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/poczta.png"));
-            }
+            test::Zrzut(w, QStringLiteral("poczta.png"));
             test::Kliknij(w, "ButtonZamknij");
         });
     }

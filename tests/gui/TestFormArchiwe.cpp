@@ -180,10 +180,7 @@ void TestFormArchiwe::TheControlsAreNamedForScreenReaders() {
     QVERIFY2(test::BezNazwyDostepnej(&okno).isEmpty(),
              qPrintable(test::BezNazwyDostepnej(&okno).join(QStringLiteral(", "))));
     okno.show();
-    const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
-    if (!katalog.isEmpty()) {
-        okno.grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/archiwum.png"));
-    }
+    test::Zrzut(&okno, QStringLiteral("archiwum.png"));
 }
 
 MERKAT_TEST_OKIEN(TestFormArchiwe)

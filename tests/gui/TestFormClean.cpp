@@ -121,7 +121,7 @@ void TestFormClean::ListsTheMonthsLimitsToOneAndRestoresThroughTheCommand() {
         test::Kliknij(w, "ButtonLoad");
         QTRY_VERIFY(Gotowe(s, w));
         poOgraniczeniu = Miesiace(w);
-        w->grab().save(QStringLiteral("/tmp/merkat-zakres.png"));
+        test::Zrzut(w, QStringLiteral("zakres.png"));
         test::Kliknij(w, "BitBtn1");
     });
     p->Wykonaj(s);

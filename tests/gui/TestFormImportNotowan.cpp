@@ -69,10 +69,7 @@ void TestFormImportNotowan::ImportsTwoRealFilesWithTheNamesShownOrTyped() {
 
     test::Kliknij(&okno, "ButtonImport");
     QTRY_VERIFY_WITH_TIMEOUT(!s.Wykonawca().Pracuje(), 120000);
-    // With MERKAT_ZRZUTY=FOLDER the window after the import is saved there (the manual's picture).
-    if (const QByteArray folder = qgetenv("MERKAT_ZRZUTY"); !folder.isEmpty()) {
-        okno.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/import-plikow.png"));
-    }
+    test::Zrzut(&okno, QStringLiteral("import-plikow.png")); // the manual's picture
     const QString wynik = Dziecko<QPlainTextEdit>(&okno, "MemoWynik")->toPlainText();
     QVERIFY2(wynik.contains(QStringLiteral("WIG20 (A): dopisano ")), qPrintable(wynik));
     QVERIFY2(wynik.contains(QStringLiteral("FW20CIAGLY (F): dopisano %1, pominięto 0").arg(sesjiFw20)),

@@ -142,6 +142,7 @@ void TestFormKonwersja::ASavedSetReadsBackAndExportsAsTheCommandLineDoes() {
     test::Kliknij(&okno, "BitBtn1");
     QTRY_VERIFY(!s.Wykonawca().Pracuje());
     QCOMPARE(kom.Info, QStringList{QStringLiteral("Konwersja zakończyła się pomyślnie!")});
+    test::Zrzut(&okno, QStringLiteral("konwersja.png"));
     const QByteArray zOkna = test::CzytajPlik(u.Cel);
     QVERIFY(zOkna.startsWith("name;date;close\r\nS0;20040315;100,00\r\nS0;20040316;400,25\r\n"));
     QVERIFY(zOkna.contains("S1;20040317;1 601,25\r\n"));

@@ -150,9 +150,9 @@ void TestFormKursy::DrawsTheChosenSecurityWithItsLabelsAndDates() {
     Narysuj(okno, "O", "DS1109");
     QCOMPARE(Tekst(&okno, "LabelCT"), QStringLiteral("DS1109    [1 015,00]"));
     QCOMPARE(Tekst(&okno, "LabelZm"), QString());
-    okno.grab().save(QStringLiteral("/tmp/merkat-kursy-ds.png"));
+    test::Zrzut(&okno, QStringLiteral("kursy-ds.png"));
     Narysuj(okno, "A", "PKO");
-    okno.grab().save(QStringLiteral("/tmp/merkat-kursy.png"));
+    test::Zrzut(&okno, QStringLiteral("kursy.png"));
 }
 
 void TestFormKursy::CandlesAndAveragesAreOptionsTheWindowRemembers() {
@@ -198,7 +198,7 @@ void TestFormKursy::CandlesAndAveragesAreOptionsTheWindowRemembers() {
     // At the end the mean of 35..39; on a straight line the exponential one lags as much.
     QCOMPARE(w.SeriaProsta()->points().back(), QPointF(29, 37));
     QCOMPARE(w.SeriaWykladnicza()->points().back(), QPointF(29, 37));
-    okno.grab().save(QStringLiteral("/tmp/merkat-kursy-swiece.png"));
+    test::Zrzut(&okno, QStringLiteral("kursy-swiece.png"));
 
     // Narrowed by five: the range starts at point 6, the averages carry the points before it.
     test::Kliknij(&okno, "Button6");
@@ -291,7 +291,7 @@ void TestFormKursy::TheMouseReadsTheDateAndPriceUnderIt() {
         return l && l->isVisible() && l->pen().color() == QColor(Qt::red);
     });
     QVERIFY(czerwona);
-    okno.grab().save(QStringLiteral("/tmp/merkat-kursy-odczyt.png"));
+    test::Zrzut(&okno, QStringLiteral("kursy-odczyt.png"));
 }
 
 void TestFormKursy::SavesTheChartAsABitmapAndAnUnknownNameIsRefused() {
@@ -352,7 +352,7 @@ void TestFormKursy::TheSplitWindowAddsASplitAndTheChartFollows() {
                            m->index(i, 1).data().toString() + QLatin1Char('|') +
                            m->index(i, 2).data().toString();
         }
-        w->grab().save(QStringLiteral("/tmp/merkat-split.png"));
+        test::Zrzut(w, QStringLiteral("split.png"));
         test::Kliknij(w, "BitBtnClos");
     });
     const TPolecenieGlowne* p = Rejestr().Polecenie(QStringLiteral("Wprowadź SPLIT"));

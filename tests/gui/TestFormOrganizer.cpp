@@ -70,10 +70,7 @@ void WypelnijWpis(QWidget* w, const QString& temat, const char* typ, const QStri
 }
 
 void Zrzut(QWidget* okno, const char* nazwa) {
-    const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
-    if (!katalog.isEmpty()) {
-        okno->grab().save(QString::fromLocal8Bit(katalog) + QLatin1Char('/') + QString::fromLatin1(nazwa));
-    }
+    test::Zrzut(okno, QString::fromLatin1(nazwa));
 }
 
 } // namespace
@@ -383,6 +380,8 @@ void TestFormOrganizer::TheControlsAreNamedForScreenReaders() {
     }
     QCOMPARE(test::NazwaDostepna(kalendarz.Komorka(9)), QStringLiteral("wtorek, 8 grudnia, 2026 r."));
     QCOMPARE(test::NazwaDostepna(Dziecko<QWidget>(&dialog, "EditTemat")), QStringLiteral("Temat"));
+    dialog.show();
+    test::Zrzut(&dialog, QStringLiteral("wpis.png"));
 }
 
 MERKAT_TEST_OKIEN(TestFormOrganizer)

@@ -165,10 +165,7 @@ void TestFormReklama::TheToolButtonReadsTheMessagesAndShowsTheWindow() {
     QCOMPARE(Dziecko<QTreeView>(okno, "ListView1")->model()->index(0, 1).data().toString(),
              QStringLiteral("Świeża wiadomość"));
     okno->Wybierz(0);
-    const QByteArray katalog = qgetenv("MERKAT_ZRZUTY");
-    if (!katalog.isEmpty()) {
-        okno->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/reklama.png"));
-    }
+    test::Zrzut(okno, QStringLiteral("reklama.png"));
 }
 
 void TestFormReklama::TheControlsAreNamedForScreenReaders() {

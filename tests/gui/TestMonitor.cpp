@@ -205,9 +205,7 @@ void TestMonitor::WithoutATrayTheWindowShowsTheNotification() {
     QVERIFY(ikona.Okno()->isVisible());
     QCOMPARE(test::Dziecko<QLabel>(ikona.Okno(), "LabelOstatnie")->text(),
              QStringLiteral("SPOTKANIE 08:30: WZA PKO\nsala B"));
-    if (const QByteArray katalog = qgetenv("MERKAT_ZRZUTY"); !katalog.isEmpty()) {
-        ikona.Okno()->grab().save(QString::fromLocal8Bit(katalog) + QStringLiteral("/monitor.png"));
-    }
+    test::Zrzut(ikona.Okno(), QStringLiteral("monitor.png"));
     // An entry without a text: its title alone.
     ikona.Powiadom(QStringLiteral("ROCZNICA 16:00: Rocznica otwarcia rachunku"), QString());
     QCOMPARE(test::Dziecko<QLabel>(ikona.Okno(), "LabelOstatnie")->text(),

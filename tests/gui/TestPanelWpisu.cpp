@@ -135,12 +135,7 @@ struct TOkno {
         }
         return 0;
     }
-    void Zrzut(const char* nazwa) {
-        const QByteArray folder = qgetenv("MERKAT_ZRZUTY");
-        if (!folder.isEmpty()) {
-            okno->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(nazwa));
-        }
-    }
+    void Zrzut(const char* nazwa) { test::Zrzut(okno, QString::fromLatin1(nazwa)); }
 };
 
 } // namespace
@@ -432,9 +427,7 @@ private Q_SLOTS:
             QCOMPARE(v->model()->rowCount(), 2);
             QVERIFY2(test::BezNazwyDostepnej(w).isEmpty(),
                      qPrintable(test::BezNazwyDostepnej(w).join(QStringLiteral(", "))));
-            if (const QByteArray f = qgetenv("MERKAT_ZRZUTY"); !f.isEmpty()) {
-                w->grab().save(QString::fromLocal8Bit(f) + QStringLiteral("/edytor.png"));
-            }
+            test::Zrzut(w, QStringLiteral("edytor.png"));
             static_cast<QDialog*>(w)->reject();
         });
         Kliknij(t.okno, "BitBtnESP");

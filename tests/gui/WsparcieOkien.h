@@ -28,6 +28,16 @@
 
 namespace merkat::test {
 
+// With MERKAT_ZRZUTY=FOLDER in the environment, a picture of the window is saved there as
+// `nazwa` (how the manual's pictures and the screenshots looked at are made); nothing otherwise.
+inline void Zrzut(QWidget* okno, const QString& nazwa) {
+    const QString folder = qEnvironmentVariable("MERKAT_ZRZUTY");
+    if (!folder.isEmpty()) {
+        QCoreApplication::sendPostedEvents();
+        okno->grab().save(QDir(folder).filePath(nazwa));
+    }
+}
+
 // Drives the modal windows a test opens: each time a dialog is shown (also the same one again),
 // the next step runs inside its modal loop. A dialog that shows when no step is left is closed
 // and counted, so a test fails instead of waiting for a click that never comes.
