@@ -3,6 +3,7 @@
 #include "core/common/Pliki.h"
 #include "core/shell/KatalogProgramu.h"
 #include "core/shell/OpcjeProgramu.h"
+#include "core/shell/WczesneLadowanie.h"
 #include "gui/common/KomunikatyOkien.h"
 #include "gui/organizer/FormOrganizer.h"
 #include "gui/shell/Aplikacja.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <memory>
 
 using namespace merkat;
 using namespace merkat::gui;
@@ -31,6 +33,19 @@ int main(int argc, char* argv[]) {
     if (opcje.Koniec) {
         std::fputs(opcje.Tekst.toLocal8Bit().constData(), opcje.KodWyjscia == 0 ? stdout : stderr);
         return opcje.KodWyjscia;
+    }
+    const TBudowa budowa{QString::fromUtf8(MERKAT_BUDOWA_WYKONYWALNE),
+                         QString::fromUtf8(MERKAT_BUDOWA_UDOSTEPNIONE)};
+    // The quote database, the longest step of the start, loads from here on when the root is
+    // made already (a first start loads once it has made it; a second copy refused below only
+    // waits for this load before it ends). Nothing before the load's take-over writes the files
+    // it reads.
+    std::shared_ptr<TWczesneLadowanie> ladowanie;
+    if (const QString wykonywalne = KatalogWykonywalnegoProcesu(); !wykonywalne.isEmpty()) {
+        const TKatalogStartu wczesny = UstalKatalogStartu(OtoczenieProcesu(wykonywalne, opcje.Demo, budowa));
+        if (MaKatalogProgramu(wczesny.Katalog)) {
+            ladowanie = std::make_shared<TWczesneLadowanie>(wczesny.Katalog);
+        }
     }
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
@@ -58,9 +73,8 @@ int main(int argc, char* argv[]) {
     }
 
     // The first start of a user (or of --demo) makes the root from the installed files.
-    const TKatalogStartu katalog = UstalKatalogStartu(OtoczenieProcesu(
-        QCoreApplication::applicationDirPath(), opcje.Demo,
-        {QString::fromUtf8(MERKAT_BUDOWA_WYKONYWALNE), QString::fromUtf8(MERKAT_BUDOWA_UDOSTEPNIONE)}));
+    const TKatalogStartu katalog =
+        UstalKatalogStartu(OtoczenieProcesu(QCoreApplication::applicationDirPath(), opcje.Demo, budowa));
     try {
         UtworzKatalogStartu(katalog);
     } catch (const TBladWeWy& b) {
@@ -68,7 +82,10 @@ int main(int argc, char* argv[]) {
         TKomunikatyOkien().PokazBlad(b.Tekst(), QString());
         return 1;
     }
-    TProgram program(katalog.Katalog);
+    // An early load of another root than this one is not taken over: the program starts its own.
+    TOpcjeGlownegoOkna opcjeOkna;
+    opcjeOkna.Ladowanie = std::move(ladowanie);
+    TProgram program(katalog.Katalog, nullptr, std::move(opcjeOkna));
     QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program](const QString& prosba) {
         if (TMainForm* m = program.MainForm()) {
             m->Przywolaj();

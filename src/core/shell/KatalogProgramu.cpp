@@ -115,6 +115,11 @@ TOtoczenieStartu OtoczenieProcesu(const QString& katalogAplikacji, bool demo, co
     return o;
 }
 
+QString KatalogWykonywalnegoProcesu() {
+    const QString plik = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return plik.isEmpty() ? QString() : QFileInfo(plik).path();
+}
+
 QString UstalKatalogProgramu(const QString& katalogAplikacji) {
     return UstalKatalogStartu(OtoczenieProcesu(katalogAplikacji)).Katalog;
 }

@@ -52,6 +52,10 @@ struct TBudowa {
 TOtoczenieStartu OtoczenieProcesu(const QString& katalogAplikacji, bool demo = false,
                                   const TBudowa& budowa = {});
 
+// The running executable's folder while no application object exists yet (which gives it as
+// QCoreApplication::applicationDirPath()); empty where the system does not tell.
+QString KatalogWykonywalnegoProcesu();
+
 // The root of merkat-cli and of every run without `--demo`.
 QString UstalKatalogProgramu(const QString& katalogAplikacji);
 

@@ -2,6 +2,8 @@
 
 #include "core/common/NumeryBledow.h"
 
+#include <QThread>
+
 #include <chrono>
 
 namespace merkat {
@@ -26,6 +28,9 @@ void TWczesneLadowanie::TZapamietane::Pokaz(IKomunikaty& k) const {
 
 TWczesneLadowanie::TWczesneLadowanie(const QString& katalogProgramu)
     : katalog_(katalogProgramu), baza_(std::make_unique<TListKursow>()) {
+    // Qt takes the first thread that asks for its thread data as the program's main thread. Started
+    // before the application object, the load's thread (its files are objects) could be first.
+    QThread::currentThread();
     wynik_ = std::async(std::launch::async, [this] {
         baza_->Inicjuj();
         return LadujBaze(*baza_, katalog_, komunikaty_, Blad::LadowanieBazy,

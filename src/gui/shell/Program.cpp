@@ -38,8 +38,9 @@ TProgram::~TProgram() {
 }
 
 bool TProgram::Uruchom() {
-    // The quote database, the longest step, loads on its own thread meanwhile.
-    if (!opcje_.Ladowanie) {
+    // The quote database, the longest step, loads on its own thread meanwhile (unless an early
+    // load of this root runs already).
+    if (!opcje_.Ladowanie || opcje_.Ladowanie->KatalogProgramu() != katalog_) {
         opcje_.Ladowanie = std::make_shared<TWczesneLadowanie>(katalog_);
     }
     logo_ = std::make_unique<TLogo>();
