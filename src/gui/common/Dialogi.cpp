@@ -1,6 +1,7 @@
 #include "gui/common/Dialogi.h"
 
 #include "core/common/Komunikaty.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/shell/Rejestracje.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ TDialogKomunikatu::TDialogKomunikatu(QWidget* rodzic, const QString& tytul, QSty
     QLabel* tytulPaska = PasekTytulu(tytul, ramka);
 
     auto* obrazek = new QLabel(ramka);
-    obrazek->setPixmap(style()->standardIcon(obraz).pixmap(32, 32));
+    obrazek->setPixmap(IkonaStylu(style(), obraz).pixmap(32, 32));
     obrazek->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* panel = new QFrame(ramka);

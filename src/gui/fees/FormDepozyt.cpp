@@ -2,6 +2,7 @@
 
 #include "core/common/Daty.h"
 #include "gui/common/Etykiety.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/SrodowiskoOkien.h"
 #include "gui/widgets/MoneyEdit.h"
@@ -161,7 +162,7 @@ void TFormDepozyt::ZbudujKontrolki() {
     Button4 = przycisk(QStringLiteral("Załaduj z ..."), "Button4");
     BitBtn1 = przycisk(QStringLiteral("OK"), "BitBtn1");
     BitBtn1->setDefault(true);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(IkonaStylu(style(), QStyle::SP_DialogOkButton));
     ComboBoxDP = Nazwany(new QComboBox(this), "ComboBoxDP");
     ComboBoxDP->setEditable(true);
     ComboBoxDP->setInsertPolicy(QComboBox::NoInsert);

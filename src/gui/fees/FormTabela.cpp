@@ -4,6 +4,7 @@
 #include "core/common/Liczby.h"
 #include "gui/common/Etykiety.h"
 #include "gui/common/FormNazwa.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/common/ListaTekstow.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
@@ -250,9 +251,9 @@ QWidget* TFormTabela::ZbudujStrone(int typ) {
     st.Dodaj = Przycisk(QStringLiteral("Dodaj"), nazwaDodaj, s);
     st.Zmien = Przycisk(QStringLiteral("Zmień"), QStringLiteral("BitBtnEd") + l, s);
     st.Usun = Przycisk(QStringLiteral("Usuń"), QStringLiteral("BitBtnProw") + l + QStringLiteral("Usun"), s);
-    st.Dodaj->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    st.Zmien->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    st.Usun->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    st.Dodaj->setIcon(IkonaStylu(style(), QStyle::SP_FileDialogNewFolder));
+    st.Zmien->setIcon(IkonaStylu(style(), QStyle::SP_FileDialogDetailedView));
+    st.Usun->setIcon(IkonaStylu(style(), QStyle::SP_TrashIcon));
     auto* przyciski = new QVBoxLayout;
     przyciski->addWidget(st.Dodaj);
     przyciski->addWidget(st.Zmien);

@@ -3,6 +3,7 @@
 #include "core/common/Daty.h"
 #include "core/market/Konwersja.h"
 #include "gui/common/Etykiety.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/common/Wykonawca.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
@@ -55,7 +56,7 @@ QRadioButton* Radio(QWidget* rodzic, const char* nazwa, const char* tekst,
 QToolButton* Strzalka(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap ikona,
                       const char* podpowiedz) {
     auto* b = Nazwany(new QToolButton(rodzic), nazwa);
-    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setIcon(IkonaStylu(rodzic->style(), ikona));
     b->setToolTip(QString::fromUtf8(podpowiedz));
     b->setAccessibleName(QString::fromUtf8(podpowiedz));
     return b;

@@ -6,6 +6,7 @@
 #include "core/market/ListKursow.h"
 #include "core/market/Split.h"
 #include "gui/common/Etykiety.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/shell/Aplikacja.h"
 #include "gui/shell/Rejestracje.h"
 #include "gui/shell/SrodowiskoOkien.h"
@@ -52,7 +53,7 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, QStyle::StandardPixmap
                       const char* podpowiedz) {
     auto* b = Nazwany(new QToolButton(rodzic), nazwa);
     const QStringList czesci = QString::fromUtf8(podpowiedz).split(QLatin1Char('|'));
-    b->setIcon(rodzic->style()->standardIcon(ikona));
+    b->setIcon(IkonaStylu(rodzic->style(), ikona));
     b->setToolTip(czesci.value(0));
     b->setStatusTip(czesci.value(1));
     b->setAccessibleName(czesci.value(0));

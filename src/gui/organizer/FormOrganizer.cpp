@@ -2,6 +2,7 @@
 
 #include "core/organizer/WpisyOrganizera.h"
 #include "core/report/CzytajRtf.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/organizer/FormDInfo.h"
 #include "gui/organizer/FormKalendarz.h"
 #include "gui/portfolio/WidokDokumentu.h"
@@ -248,7 +249,7 @@ void TFormOrganizer::ZbudujKontrolki() {
     SpeedButton2 = Przycisk(this, "SpeedButton2", QStringLiteral("▶"), QStringLiteral("Następny dzień"));
     SpeedButtonGD = Przycisk(this, "SpeedButtonGD", QStringLiteral("Kalendarz"),
                              QStringLiteral("Wybierz dzień z kalendarza"));
-    SpeedButtonGD->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SpeedButtonGD->setIcon(IkonaStylu(style(), QStyle::SP_FileDialogDetailedView));
     SpeedButtonGD->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     gora->addWidget(SpeedButton1);
     gora->addWidget(PanelData, 1);

@@ -7,6 +7,7 @@
 #include "core/market/ListKursow.h"
 #include "gui/common/Etykiety.h"
 #include "gui/common/FormNazwa.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/common/ListaTekstow.h"
 #include "gui/fees/FormTabela.h"
 #include "gui/shell/Aplikacja.h"
@@ -94,7 +95,7 @@ TFormDodajPapier::TFormDodajPapier(ISrodowiskoOkien& srodowisko, QWidget* rodzic
         }
         if (kalkulator && pole) {
             auto* b = Nazwany(new QPushButton(this), QString::fromLatin1(kalkulator));
-            b->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+            b->setIcon(IkonaStylu(style(), QStyle::SP_ComputerIcon));
             b->setFlat(true);
             b->setToolTip(QStringLiteral("Kalkulator"));
             b->setAccessibleName(QStringLiteral("Kalkulator: ") + NazwaZEtykiety(tekst));

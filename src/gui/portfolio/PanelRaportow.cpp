@@ -8,6 +8,7 @@
 #include "core/portfolio/StanPortfela.h"
 #include "core/portfolio/Stopy.h"
 #include "core/report/PiszRtf.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/portfolio/UstRapDlg.h"
 #include "gui/portfolio/WidokDokumentu.h"
 #include "gui/portfolio/ZakladkaPit38.h"
@@ -132,7 +133,7 @@ QToolButton* TPanelRaportow::Przycisk(const char* nazwa, const QString& tekst, c
     b->setObjectName(QString::fromLatin1(nazwa));
     b->setText(tekst);
     b->setAccessibleName(tekst);
-    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(ikona)));
+    b->setIcon(IkonaStylu(style(), static_cast<QStyle::StandardPixmap>(ikona)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setToolTip(podpowiedz.section(QLatin1Char('|'), 0, 0));

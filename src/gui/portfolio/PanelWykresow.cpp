@@ -8,6 +8,7 @@
 #include "core/portfolio/ZakresIndeksu.h"
 #include "gui/common/Etykiety.h"
 #include "gui/common/FormCzekaj.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/common/Wykonawca.h"
 #include "gui/portfolio/ModeleListPortfela.h"
 #include "gui/portfolio/RysowanieListy.h"
@@ -177,7 +178,7 @@ QChartView* TPanelWykresow::Widok(QChart* wykres, const char* nazwa, const char*
     v->setRenderHint(QPainter::Antialiasing);
     if (przycisk) {
         auto* b = Przycisk(v, przycisk, QString(), QStringLiteral("Zapisz obraz|Zapisuje wykres do pliku"));
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        b->setIcon(IkonaStylu(style(), QStyle::SP_DialogSaveButton));
         b->setFixedSize(22, 22);
         connect(b, &QToolButton::clicked, this, [this, v] { ZapiszWykres(v); });
         v->installEventFilter(this);

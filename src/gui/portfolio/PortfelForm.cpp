@@ -5,6 +5,7 @@
 #include "core/portfolio/EdytorStanuPoczatkowego.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/common/FormNazwa.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/fees/FormDepozyt.h"
 #include "gui/portfolio/EksportOperacji.h"
 #include "gui/portfolio/FormEdSPoczPort.h"
@@ -50,7 +51,7 @@ TPortfelForm::TPortfelForm(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     paleta.setColor(QPalette::Base, srodowisko_.KolorEdycji());
     setPalette(paleta);
     setAutoFillBackground(true);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setWindowIcon(IkonaStylu(style(), QStyle::SP_FileDialogDetailedView));
 
     strony_ = new QStackedWidget(this);
     strony_->setObjectName(QStringLiteral("Strony"));
@@ -143,7 +144,7 @@ QToolButton* TPortfelForm::UtworzPrzycisk(TStronaPortfela strona, const char* na
     auto* b = new QToolButton(pasek_);
     b->setObjectName(QString::fromLatin1(nazwa));
     b->setText(tekst);
-    b->setIcon(style()->standardIcon(ikona));
+    b->setIcon(IkonaStylu(style(), ikona));
     b->setToolTip(Krotka(podpowiedz));
     b->setStatusTip(Dluga(podpowiedz));
     b->setCheckable(true);

@@ -2,6 +2,7 @@
 
 #include "gui/shell/MainForm.h"
 
+#include "gui/common/IkonyStylu.h"
 #include "gui/shell/Aplikacja.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ QString Dluga(const QString& podpowiedz) {
 } // namespace
 
 QAction* TMainForm::AkcjaPolecenia(const TPolecenieGlowne& p, const QString& tekst) {
-    auto* a = new QAction(style()->standardIcon(p.Ikona), tekst, this);
+    auto* a = new QAction(IkonaStylu(style(), p.Ikona), tekst, this);
     a->setToolTip(Krotka(p.Podpowiedz));
     a->setStatusTip(Dluga(p.Podpowiedz));
     const std::function<void(ISrodowiskoOkien&)> wykonaj = p.Wykonaj;
