@@ -11,8 +11,6 @@
 #include "gui/shell/MainForm.h"
 #include "gui/shell/Program.h"
 
-#include <QIcon>
-
 #include <cstdio>
 #include <memory>
 
@@ -50,11 +48,9 @@ int main(int argc, char* argv[]) {
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
     QCoreApplication::setApplicationName(QStringLiteral("MK"));
-    // The desktop entry's name and the installed icon, for the task bar and the window frames.
+    // The desktop entry's name, for the task bar and the window frames (the icon comes with the
+    // first window a user works in: UstawIkoneProgramu).
     QGuiApplication::setDesktopFileName(QStringLiteral("merkat"));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("merkat"), QIcon(QCoreApplication::applicationDirPath() +
-                                        QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png"))));
     // Closing the main window ends the run; the dialogs made once stay hidden until then.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -68,6 +64,7 @@ int main(int argc, char* argv[]) {
         // Started from a terminal, the refusal says there too why no window opens.
         std::fprintf(stderr, "%s\n", OdmowaDrugiegoEgzemplarza.toUtf8().constData());
         std::fflush(stderr);
+        UstawIkoneProgramu();
         PokazOdmoweDrugiegoEgzemplarza();
         return 1;
     }
@@ -79,6 +76,7 @@ int main(int argc, char* argv[]) {
         UtworzKatalogStartu(katalog);
     } catch (const TBladWeWy& b) {
         std::fprintf(stderr, "merkat: %s\n", b.what());
+        UstawIkoneProgramu();
         TKomunikatyOkien().PokazBlad(b.Tekst(), QString());
         return 1;
     }

@@ -3,9 +3,22 @@
 #include "core/common/NumeryBledow.h"
 #include "gui/common/KomunikatyOkien.h"
 
+#include <QIcon>
+
 namespace merkat::gui {
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void UstawIkoneProgramu() {
+    static bool ustawiona = false;
+    if (ustawiona) {
+        return;
+    }
+    ustawiona = true;
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("merkat"), QIcon(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png"))));
+}
 
 void PokazBladWewnetrzny(IKomunikaty& komunikaty, const QString& tekstBledu) {
     komunikaty.PokazBlad(TekstBleduWewnetrznego(tekstBledu), NumerBleduWewnetrznego());

@@ -28,6 +28,12 @@ private:
     IKomunikaty* komunikaty_ = nullptr;
 };
 
+// The program's icon for every window: the installed icon of the desktop entry from the icon
+// theme, or the picture installed beside the executable. Called as the first window a user works
+// in is shown (the login or the main window); the theme lookup takes milliseconds that the splash
+// need not wait for. Once only; later calls do nothing.
+void UstawIkoneProgramu();
+
 // The handler's message.
 void PokazBladWewnetrzny(IKomunikaty& komunikaty, const QString& tekstBledu);
 

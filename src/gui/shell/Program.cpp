@@ -66,6 +66,7 @@ bool TProgram::Uruchom() {
             zalogowano = ZalogujWOknach(logowanie, *okno, *weryfikacja, [this] {
                 logo_->UstawWskaznik(97);
                 logo_->hide();
+                UstawIkoneProgramu();
             });
         });
     }
@@ -78,6 +79,7 @@ bool TProgram::Uruchom() {
         return false;
     }
     PokazMainForm();
+    UstawIkoneProgramu();
     zalogowano_ = true;
     for (auto& zadanie : std::exchange(zadania_, {})) {
         zadanie(*mainForm_);
