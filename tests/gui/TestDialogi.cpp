@@ -1,15 +1,19 @@
-// The shared dialogs, the name prompt, the number fields and the handler of errors nobody caught.
+// The shared dialogs, the name prompt, the number fields, the shared style icons and the handler
+// of errors nobody caught.
 
 #include "WsparcieOkien.h"
 
 #include "core/common/NumeryBledow.h"
 #include "gui/common/Dialogi.h"
 #include "gui/common/FormNazwa.h"
+#include "gui/common/IkonyStylu.h"
 #include "gui/common/KomunikatyOkien.h"
 #include "gui/widgets/IntegerEdit.h"
 #include "gui/widgets/MoneyEdit.h"
 
 #include <QClipboard>
+#include <QCommonStyle>
+#include <QImage>
 #include <QLabel>
 
 #include <cmath>
@@ -70,6 +74,7 @@ private Q_SLOTS:
     void NumberFieldsTakeOnlyTheCharactersOfANumber_data();
     void NumberFieldsTakeOnlyTheCharactersOfANumber();
     void NumberFieldsRefusePastingAndCutting();
+    void StyleIconsDrawWhatTheStyleDrawsAndGoWithTheirStyle();
 };
 
 void TestDialogi::ButtonsAndKeysGiveTheirModalResults_data() {
@@ -275,6 +280,40 @@ void TestDialogi::NumberFieldsRefusePastingAndCutting() {
     }
     kwota.UstawWartosc(1234.5);
     QCOMPARE(kwota.text(), QStringLiteral("1234,50"));
+}
+
+void TestDialogi::StyleIconsDrawWhatTheStyleDrawsAndGoWithTheirStyle() {
+    auto obraz = [](const QIcon& ikona, int rozmiar, QIcon::Mode tryb) {
+        return ikona.pixmap(QSize(rozmiar, rozmiar), tryb).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QStyle* styl = QApplication::style();
+    for (const QStyle::StandardPixmap rodzaj :
+         {QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_MessageBoxCritical}) {
+        const QIcon wlasna = styl->standardIcon(rodzaj);
+        const QIcon dzielona = IkonaStylu(styl, rodzaj);
+        const QIcon druga = IkonaStylu(styl, rodzaj);
+        QVERIFY(!dzielona.isNull());
+        QCOMPARE(dzielona.availableSizes(), wlasna.availableSizes());
+        for (const int rozmiar : {16, 24, 32}) {
+            for (const QIcon::Mode tryb : {QIcon::Normal, QIcon::Disabled}) {
+                QCOMPARE(obraz(dzielona, rozmiar, tryb), obraz(wlasna, rozmiar, tryb));
+                QCOMPARE(obraz(druga, rozmiar, tryb), obraz(wlasna, rozmiar, tryb));
+            }
+        }
+    }
+    // An icon of a style that went before the icon was first drawn draws nothing, and a new
+    // style (perhaps at the same address) gets icons of its own.
+    auto* krotki = new QCommonStyle;
+    const QIcon bezStylu = IkonaStylu(krotki, QStyle::SP_DialogOpenButton);
+    const QIcon narysowana = IkonaStylu(krotki, QStyle::SP_DialogSaveButton);
+    QVERIFY(!narysowana.pixmap(16, 16).isNull());
+    delete krotki;
+    QVERIFY(bezStylu.isNull());
+    QVERIFY(bezStylu.pixmap(16, 16).isNull());
+    QVERIFY(!narysowana.pixmap(16, 16).isNull()); // drawn once, it keeps its pictures
+    QCommonStyle nowy;
+    QCOMPARE(obraz(IkonaStylu(&nowy, QStyle::SP_DialogSaveButton), 16, QIcon::Normal),
+             obraz(nowy.standardIcon(QStyle::SP_DialogSaveButton), 16, QIcon::Normal));
 }
 
 MERKAT_TEST_OKIEN(TestDialogi)
