@@ -151,6 +151,7 @@ void TestDialogi::ErrorsCarryTheirNumberOnASecondLineWithOrWithoutTheSharedDialo
     const auto zapamietaj = [&](QWidget* w) {
         okna << w;
         teksty << w->findChild<QLabel*>(QStringLiteral("Text"))->text();
+        test::Zrzut(w, QStringLiteral("komunikat-%1.png").arg(okna.size()));
         test::Klawisz(w, Qt::Key_Escape);
     };
     automat.Potem(zapamietaj).Potem(zapamietaj).Potem(zapamietaj).Potem(zapamietaj);

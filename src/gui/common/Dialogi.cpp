@@ -55,9 +55,11 @@ TDialogKomunikatu::TDialogKomunikatu(QWidget* rodzic, const QString& tytul, QSty
 
     QLabel* tytulPaska = PasekTytulu(tytul, ramka);
 
-    auto* obrazek = new QLabel(ramka);
-    obrazek->setPixmap(IkonaStylu(style(), obraz).pixmap(32, 32));
-    obrazek->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    obraz_ = obraz;
+    obrazek_ = new QLabel(ramka);
+    obrazek_->setMinimumSize(32, 32);
+    obrazek_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    auto* obrazek = obrazek_;
 
     auto* panel = new QFrame(ramka);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -103,6 +105,13 @@ QPushButton* TDialogKomunikatu::DodajPrzycisk(const QString& tekst, int wynik, c
 
 void TDialogKomunikatu::reject() {
     done(wynikZamkniecia_);
+}
+
+void TDialogKomunikatu::showEvent(QShowEvent* zdarzenie) {
+    if (obrazek_->pixmap().isNull()) {
+        obrazek_->setPixmap(IkonaStylu(style(), obraz_).pixmap(32, 32));
+    }
+    QDialog::showEvent(zdarzenie);
 }
 
 void TDialogKomunikatu::Wysrodkuj() {

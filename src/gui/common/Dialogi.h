@@ -30,11 +30,15 @@ protected:
     // The result of Esc and of any close other than a button.
     void UstawWynikZamkniecia(int wynik) { wynikZamkniecia_ = wynik; }
     void reject() override;
+    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     void Wysrodkuj();
 
     QLabel* text_ = nullptr;
+    // The picture is drawn into it when the dialog is first shown: most runs never show one.
+    QLabel* obrazek_ = nullptr;
+    QStyle::StandardPixmap obraz_;
     QHBoxLayout* przyciski_ = nullptr;
     QPushButton* pierwszy_ = nullptr;
     int wynikZamkniecia_ = 2;

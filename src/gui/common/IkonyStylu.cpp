@@ -66,7 +66,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode tryb, QIcon::State stan) override {
         return Ikona().availableSizes(tryb, stan);
     }
-    bool isNull() override { return Ikona().isNull(); }
+    // Every standard icon the program asks for exists: asking does not make it (buttons ask as
+    // they are laid out, before they are drawn).
+    bool isNull() override { return gotowa_ ? obraz_.isNull() : styl_.isNull(); }
     QString key() const override { return QStringLiteral("TIkonaOdlozona"); }
     QIconEngine* clone() const override { return new TIkonaOdlozona(*this); }
 
