@@ -87,14 +87,7 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
                                                     *organizer_, std::move(okna));
     ObsluzBledy(srodowisko_.Komunikaty(), [&] { import_->UtworzPrzyStarcie(); });
 
-    katalogi_ = new QFileSystemModel(this);
-    katalogi_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    katalogi_->setRootPath(QDir::rootPath());
     DirectoryListBox = Nazwany(new QTreeView(this), "DirectoryListBox");
-    DirectoryListBox->setModel(katalogi_);
-    for (int k = 1; k < katalogi_->columnCount(); ++k) {
-        DirectoryListBox->hideColumn(k);
-    }
     DirectoryListBox->header()->hide();
     DirectoryListBox->header()->setAccessibleName(QStringLiteral("Kolumny drzewa katalogów"));
     DirectoryListBox->setMinimumSize(240, 260);
@@ -147,8 +140,6 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     uklad->addWidget(ProgressBar);
     uklad->addLayout(przyciski);
 
-    connect(DirectoryListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { UstawFolder(katalogi_->filePath(i)); });
     // The field also finishes editing when it loses the focus, as it does to the press of
     // "Import danych ...": listing the same folder again there would drop the chosen packages
     // before the click imports them.
@@ -161,6 +152,24 @@ TFormAktualizuj::TFormAktualizuj(ISrodowiskoOkien& srodowisko, QWidget* rodzic)
     connect(SpeedButtonSA, &QToolButton::clicked, this, &TFormAktualizuj::SpeedButtonSAClick);
     connect(BitBtnGO, &QPushButton::clicked, this, &TFormAktualizuj::BitBtnGOClick);
     connect(BitBtnAnuluj, &QPushButton::clicked, this, &TFormAktualizuj::reject);
+}
+
+// The folder tree is filled when the window is first shown: the file system model reads the
+// disk on a thread of its own and looks up an icon for every kind of entry, work that the
+// program's start need not wait for.
+void TFormAktualizuj::PodlaczKatalogi() {
+    if (katalogi_) {
+        return;
+    }
+    katalogi_ = new QFileSystemModel(this);
+    katalogi_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    katalogi_->setRootPath(QDir::rootPath());
+    DirectoryListBox->setModel(katalogi_);
+    for (int k = 1; k < katalogi_->columnCount(); ++k) {
+        DirectoryListBox->hideColumn(k);
+    }
+    connect(DirectoryListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { UstawFolder(katalogi_->filePath(i)); });
 }
 
 TFormAktualizuj::~TFormAktualizuj() {
@@ -178,6 +187,7 @@ bool TFormAktualizuj::WymagaPrzeladowania() const {
 }
 
 int TFormAktualizuj::Pokaz() {
+    PodlaczKatalogi();
     import_->Pokaz();
     ProgressBar->setValue(0);
     LabelInf->clear();
@@ -194,6 +204,7 @@ void TFormAktualizuj::UstawFolder(const QString& folder) {
     }
     folder_ = QDir::cleanPath(folder);
     EditFolder->setText(QDir::toNativeSeparators(folder_));
+    PodlaczKatalogi();
     const QModelIndex i = katalogi_->index(folder_);
     if (i.isValid() && DirectoryListBox->currentIndex() != i) {
         const QSignalBlocker cisza(DirectoryListBox->selectionModel());

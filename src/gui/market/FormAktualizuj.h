@@ -52,6 +52,7 @@ protected:
     void reject() override;
 
 private:
+    void PodlaczKatalogi();
     void Listuj();
     void SpeedButtonSAClick();
     void BitBtnGOClick();
