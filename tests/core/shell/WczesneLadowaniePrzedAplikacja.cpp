@@ -26,14 +26,6 @@
 namespace merkat {
 namespace {
 
-class TBezKomunikatow final : public IKomunikaty {
-public:
-    void PokazBlad(const QString&, const QString&) override {}
-    void PokazInfo(const QString&) override {}
-    int PytajTakNie(const QString&) override { return mrNo; }
-    int PytajTakNieAnuluj(const QString&) override { return mrCancel; }
-};
-
 TEST(WczesneLadowaniePrzedAplikacja, TheApplicationObjectsThreadStaysTheMainThread) {
     namespace fs = std::filesystem;
     const fs::path root =
@@ -45,7 +37,7 @@ TEST(WczesneLadowaniePrzedAplikacja, TheApplicationObjectsThreadStaysTheMainThre
     const fs::path nominaly = root / "dane" / "kursy" / "obligacje.nom";
     ASSERT_EQ(::mkfifo(nominaly.c_str(), 0600), 0);
 
-    TBezKomunikatow komunikaty;
+    TKomunikatyCiche komunikaty;
     TListKursow baza;
     TWczesneLadowanie ladowanie(QString::fromStdString(root.string()));
     int pisz = -1;
