@@ -6,6 +6,7 @@
 #include "SrodowiskoTestowe.h"
 #include "WsparcieOkien.h"
 
+#include "core/shell/WczesneLadowanie.h"
 #include "core/tools/Ustawienia.h"
 #include "gui/shell/InfoForm.h"
 #include "gui/shell/MainForm.h"
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void TheProgramsRegistrationsFitTheDesignedPlaces();
     void ARegistrationThatDoesNotFitIsReported();
     void AFaultAtStartUpIsAnInternalError();
+    void AnEarlyLoadsMessagesComeBeforeTheRestOfTheStart();
     void TheMainWindowShowsWhatFitsInTheDesignedOrder();
     void EveryRegisteredPlaceOfTheProgramShows();
     void ToolButtonsAreNamedByCaptionOrToolTip();
@@ -219,6 +221,32 @@ void TestRejestracje::AFaultAtStartUpIsAnInternalError() {
     TKomunikatyTestowe cicho;
     TMainForm zwykle(root.Root(), &cicho, test::BezWskaznika);
     QVERIFY(cicho.Cisza());
+}
+
+// The quote load started early is taken over after the windows are made, yet its messages come
+// before those of what the start does after the load (the registrations' check, the windows), as
+// when the main window loads the database itself.
+void TestRejestracje::AnEarlyLoadsMessagesComeBeforeTheRestOfTheStart() {
+    TKatalogTestowy root;
+    QVERIFY(QFile::remove(root.Sciezka("dane/kursy/obligacje.nom"))); // the load fails: A203
+    for (const bool wczesne : {false, true}) {
+        TKomunikatyTestowe kom;
+        std::vector<int> wskazania;
+        TOpcjeGlownegoOkna opcje = test::ZOknemPortfelaTestowym();
+        opcje.Rejestr->Polecenia.push_back(WMenu("&Portfel", 1, "&Otworz..."));
+        if (wczesne) {
+            opcje.Ladowanie = std::make_shared<TWczesneLadowanie>(root.Root());
+        }
+        TMainForm m(
+            root.Root(), &kom, [&](int p) { wskazania.push_back(p); }, std::move(opcje));
+        m.UtworzOkna();
+        const QStringList numery = kom.NumeryBledow();
+        QVERIFY2(numery.size() == 2 && numery[0] == QStringLiteral("A203") &&
+                     numery[1].startsWith(QStringLiteral("MK001")),
+                 qPrintable(QStringLiteral("%1: %2").arg(wczesne).arg(numery.join(QStringLiteral(", ")))));
+        QVERIFY(std::is_sorted(wskazania.begin(), wskazania.end()));
+        QCOMPARE(wskazania.back(), 80);
+    }
 }
 
 // A layout of the test's own: a separator shows before an item when the design has one before it

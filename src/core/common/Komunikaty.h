@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The four message helpers through which the core reports and asks. The GUI answers them with
 // its dialogs, the command-line tool on stderr and from its options, the tests with a recorder.
 namespace merkat {
@@ -31,6 +33,34 @@ public:
     void PokazInfo(const QString&) override {}
     int PytajTakNie(const QString&) override { return mrNo; }
     int PytajTakNieAnuluj(const QString&) override { return mrCancel; }
+};
+
+// Passes everything on to `cel`, except that while held it keeps the reports and passes them on in
+// their order when let go. A question asked while held first passes on what was kept, then is
+// asked: it cannot wait.
+class TKomunikatyWstrzymywane final : public IKomunikaty {
+public:
+    explicit TKomunikatyWstrzymywane(IKomunikaty& cel) : cel_(cel) {}
+    IKomunikaty& Cel() const { return cel_; }
+    void Wstrzymaj() { wstrzymane_ = true; }
+    void Pusc();
+
+    void PokazBlad(const QString& tekst, const QString& numer) override;
+    void PokazInfo(const QString& tekst) override;
+    int PytajTakNie(const QString& tekst) override;
+    int PytajTakNieAnuluj(const QString& tekst) override;
+
+private:
+    struct TWpis {
+        bool blad;
+        QString tekst;
+        QString numer;
+    };
+    void PrzekazZachowane();
+
+    IKomunikaty& cel_;
+    bool wstrzymane_ = false;
+    std::vector<TWpis> zachowane_;
 };
 
 } // namespace merkat

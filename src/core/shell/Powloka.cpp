@@ -66,8 +66,8 @@ QStringList PrzygotujPlikPakowanyBezStrat(const QString& katalogProgramu) {
     return rozpakowane;
 }
 
-TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
-                              const TWskaznik& wskaznik, TWczesneLadowanie* wczesne) {
+TDaneStartu PrzygotujDaneStartu(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
+                                const TWskaznik& wskaznik) {
     TDaneStartu d;
     wskaznik(5);
     PrzygotujKatalogProgramu(katalogProgramu);
@@ -80,15 +80,22 @@ TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza,
     wskaznik(20);
     baza.Inicjuj();
     wskaznik(25);
-    if (wczesne && wczesne->KatalogProgramu() == katalogProgramu) {
-        wczesne->Odbierz(baza, komunikaty, wskaznik);
-    } else {
-        LadujBaze(baza, katalogProgramu, komunikaty, Blad::LadowanieBazy,
-                  [&](qint64 zrobione, qint64 wszystkie) {
-                      wskaznik(static_cast<int>(wszystkie > 0 ? zrobione * 100 / wszystkie : 0));
-                      return true;
-                  });
-    }
+    return d;
+}
+
+void PrzejmijBaze(TListKursow& baza, TWczesneLadowanie& wczesne, IKomunikaty& komunikaty,
+                  const TWskaznik& wskaznik) {
+    wczesne.Odbierz(baza, komunikaty, wskaznik);
+    wskaznik(80);
+}
+
+TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
+                              const TWskaznik& wskaznik) {
+    TDaneStartu d = PrzygotujDaneStartu(katalogProgramu, baza, komunikaty, wskaznik);
+    LadujBaze(baza, katalogProgramu, komunikaty, Blad::LadowanieBazy, [&](qint64 zrobione, qint64 wszystkie) {
+        wskaznik(static_cast<int>(wszystkie > 0 ? zrobione * 100 / wszystkie : 0));
+        return true;
+    });
     wskaznik(80);
     return d;
 }

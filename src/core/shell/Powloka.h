@@ -39,7 +39,13 @@ class TWczesneLadowanie;
 // A203 and start-up goes on with what was loaded); 80. A data step that fails is reported as an
 // error nobody caught (MK001) and start-up goes on with the next.
 TDaneStartu UtworzDanePowloki(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
-                              const TWskaznik& wskaznik, TWczesneLadowanie* wczesne = nullptr);
+                              const TWskaznik& wskaznik);
+// The same in two parts, for a start whose quote load began early (TWczesneLadowanie): the steps
+// up to the emptied database (25), and later the load taken over (its progress, then 80).
+TDaneStartu PrzygotujDaneStartu(const QString& katalogProgramu, TListKursow& baza, IKomunikaty& komunikaty,
+                                const TWskaznik& wskaznik);
+void PrzejmijBaze(TListKursow& baza, TWczesneLadowanie& wczesne, IKomunikaty& komunikaty,
+                  const TWskaznik& wskaznik);
 
 // dane/kursy/wgpw.dat into `baza` (Laduj). Any failure is shown as `blad` (A203 at start-up,
 // D203 on a reload); what was loaded before it stays. False on failure.

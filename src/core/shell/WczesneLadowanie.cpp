@@ -48,7 +48,8 @@ TWczesneLadowanie::~TWczesneLadowanie() {
 }
 
 bool TWczesneLadowanie::Odbierz(TListKursow& baza, IKomunikaty& komunikaty, const TWskaznik& wskaznik) {
-    int pokazany = -1;
+    // Nothing is shown before the load reports: the gauge stands where the start left it.
+    int pokazany = 0;
     while (wynik_.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         const int procent = procent_;
         if (procent != pokazany) {

@@ -34,6 +34,7 @@ const QString TekstLadowaniaBazy = QStringLiteral("Czekaj.. Trwa ładowanie bazy
 TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik,
                      TOpcjeGlownegoOkna opcje)
     : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this),
+      wstrzymane_(komunikaty ? *komunikaty : komunikatyOkien_),
       rejestr_(opcje.Rejestr ? std::move(*opcje.Rejestr) : Rejestr()),
       uklad_(opcje.Uklad ? std::move(*opcje.Uklad) : UkladProgramu()),
       zegar_(opcje.Zegar ? std::move(opcje.Zegar) : TZegar(&QDateTime::currentDateTime)),
@@ -46,7 +47,14 @@ TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, co
     if (auto* aplikacja = qobject_cast<TAplikacja*>(QCoreApplication::instance())) {
         aplikacja->UstawKomunikaty(&Komunikaty());
     }
-    dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik, opcje.Ladowanie.get());
+    if (opcje.Ladowanie && opcje.Ladowanie->KatalogProgramu() == katalog_) {
+        dane_ = PrzygotujDaneStartu(katalog_, baza_, Komunikaty(), wskaznik);
+        wczesne_ = std::move(opcje.Ladowanie);
+        wskaznikStartu_ = wskaznik;
+        wstrzymane_.Wstrzymaj();
+    } else {
+        dane_ = UtworzDanePowloki(katalog_, baza_, Komunikaty(), wskaznik);
+    }
 
     connect(&timerGodzina_, &QTimer::timeout, this, &TMainForm::Zegar);
     timerGodzina_.start(1000);
@@ -65,6 +73,8 @@ TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, co
 }
 
 TMainForm::~TMainForm() {
+    // Made without its windows: the load is taken over all the same, its messages shown.
+    PrzejmijWczesneLadowanie();
     // Work still running uses the database and the dialogs: it stops before they go.
     wykonawca_.reset();
     // Child windows hold the quote database, a member that goes before the base class would
@@ -147,6 +157,17 @@ void TMainForm::UtworzOkna() {
     }
     komunikatyOkien_.Przypnij(Okno<TErrorDlg>(), Okno<TOkDlg>(), Okno<TYesNoBottomDlg>(),
                               Okno<TYesNoCancelBottomDlg>());
+    PrzejmijWczesneLadowanie();
+}
+
+void TMainForm::PrzejmijWczesneLadowanie() {
+    if (!wczesne_) {
+        return;
+    }
+    PrzejmijBaze(baza_, *wczesne_, wstrzymane_.Cel(), wskaznikStartu_);
+    wczesne_.reset();
+    wskaznikStartu_ = {};
+    wstrzymane_.Pusc();
 }
 
 QString TMainForm::Uzytkownik() const {

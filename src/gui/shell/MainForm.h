@@ -64,12 +64,13 @@ public:
     // The other windows go first, in reverse creation order; last the data files are packed.
     ~TMainForm() override;
 
-    // The windows made once, in the order of their slots.
+    // The windows made once, in the order of their slots. With an early load, the load is taken
+    // over after them: they are made while it finishes.
     void UtworzOkna();
 
     QString KatalogProgramu() const override { return katalog_; }
     TListKursow& Baza() override { return baza_; }
-    IKomunikaty& Komunikaty() override { return komunikaty_ ? *komunikaty_ : komunikatyOkien_; }
+    IKomunikaty& Komunikaty() override { return wstrzymane_; }
     const TRekordProxy& Proxy() const override { return dane_.Proxy; }
     QStringList& Banery() override { return dane_.Banery; }
     QSettings& MagazynUstawien() override { return ustawienia_; }
@@ -148,6 +149,7 @@ private:
     };
 
     void UtworzWidok();
+    void PrzejmijWczesneLadowanie();
     void UtworzPolecenia();
     void UtworzPrzyciski(QToolBar* pasek, TPasek rodzaj, const std::vector<TPrzyciskPokazany>& przyciski);
     QAction* AkcjaPolecenia(const TPolecenieGlowne& p, const QString& tekst);
@@ -159,6 +161,12 @@ private:
     QString katalog_;
     IKomunikaty* komunikaty_;
     TKomunikatyOkien komunikatyOkien_;
+    // Komunikaty(): the given messages or the shared dialogs. With an early load, what comes
+    // after the data steps is held until the load is taken over, so that its messages come
+    // first, as when it loads before everything else.
+    TKomunikatyWstrzymywane wstrzymane_;
+    std::shared_ptr<TWczesneLadowanie> wczesne_;
+    TWskaznik wskaznikStartu_;
     TRejestr rejestr_;
     TUklad uklad_;
     TZegar zegar_;
