@@ -3,6 +3,7 @@
 #include "core/common/NumeryBledow.h"
 #include "gui/common/KomunikatyOkien.h"
 
+#include <QFileInfo>
 #include <QIcon>
 
 namespace merkat::gui {
@@ -15,9 +16,11 @@ void UstawIkoneProgramu() {
         return;
     }
     ustawiona = true;
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("merkat"), QIcon(QCoreApplication::applicationDirPath() +
-                                        QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png"))));
+    // An icon of a missing file would try every image plugin on it.
+    const QString obok = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../share/icons/hicolor/256x256/apps/merkat.png");
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("merkat"), QFileInfo::exists(obok) ? QIcon(obok) : QIcon()));
 }
 
 void PokazBladWewnetrzny(IKomunikaty& komunikaty, const QString& tekstBledu) {
