@@ -73,7 +73,10 @@ TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, co
 }
 
 TMainForm::~TMainForm() {
-    // Made without its windows: the load is taken over all the same, its messages shown.
+    // Made without its windows: the load is taken over all the same, its messages shown (the
+    // start-up gauge may be gone by now).
+    wskaznikStartu_ = [](int) {
+    };
     PrzejmijWczesneLadowanie();
     // Work still running uses the database and the dialogs: it stops before they go.
     wykonawca_.reset();
