@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace merkat;
 using namespace merkat::gui;
@@ -34,16 +35,18 @@ int main(int argc, char* argv[]) {
     }
     const TBudowa budowa{QString::fromUtf8(MERKAT_BUDOWA_WYKONYWALNE),
                          QString::fromUtf8(MERKAT_BUDOWA_UDOSTEPNIONE)};
-    // The quote database, the longest step of the start, loads from here on when the root is
-    // made already (a first start loads once it has made it; a second copy refused below only
-    // waits for this load before it ends). Nothing before the load's take-over writes the files
-    // it reads.
-    std::shared_ptr<TWczesneLadowanie> ladowanie;
+    // The root, known before the application object where the system names the executable
+    // (Qt's applicationDirPath() reads the same) so that the quote database, the longest step of
+    // the start, loads from here on when the root is made already. A first start loads once it
+    // has made it; a second copy refused below only waits for this load before it ends. Nothing
+    // before the load's take-over writes the files it reads.
+    std::optional<TKatalogStartu> katalog;
     if (const QString wykonywalne = KatalogWykonywalnegoProcesu(); !wykonywalne.isEmpty()) {
-        const TKatalogStartu wczesny = UstalKatalogStartu(OtoczenieProcesu(wykonywalne, opcje.Demo, budowa));
-        if (MaKatalogProgramu(wczesny.Katalog)) {
-            ladowanie = std::make_shared<TWczesneLadowanie>(wczesny.Katalog);
-        }
+        katalog = UstalKatalogStartu(OtoczenieProcesu(wykonywalne, opcje.Demo, budowa));
+    }
+    std::shared_ptr<TWczesneLadowanie> ladowanie;
+    if (katalog && MaKatalogProgramu(katalog->Katalog)) {
+        ladowanie = std::make_shared<TWczesneLadowanie>(katalog->Katalog);
     }
     TAplikacja aplikacja(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Valdor"));
@@ -69,21 +72,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    if (!katalog) {
+        katalog =
+            UstalKatalogStartu(OtoczenieProcesu(QCoreApplication::applicationDirPath(), opcje.Demo, budowa));
+    }
     // The first start of a user (or of --demo) makes the root from the installed files.
-    const TKatalogStartu katalog =
-        UstalKatalogStartu(OtoczenieProcesu(QCoreApplication::applicationDirPath(), opcje.Demo, budowa));
     try {
-        UtworzKatalogStartu(katalog);
+        UtworzKatalogStartu(*katalog);
     } catch (const TBladWeWy& b) {
         std::fprintf(stderr, "merkat: %s\n", b.what());
         UstawIkoneProgramu();
         TKomunikatyOkien().PokazBlad(b.Tekst(), QString());
         return 1;
     }
-    // An early load of another root than this one is not taken over: the program starts its own.
     TOpcjeGlownegoOkna opcjeOkna;
     opcjeOkna.Ladowanie = std::move(ladowanie);
-    TProgram program(katalog.Katalog, nullptr, std::move(opcjeOkna));
+    TProgram program(katalog->Katalog, nullptr, std::move(opcjeOkna));
     QObject::connect(&straz, &TJedenEgzemplarz::Przywolano, [&program](const QString& prosba) {
         if (TMainForm* m = program.MainForm()) {
             m->Przywolaj();

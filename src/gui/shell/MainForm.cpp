@@ -33,7 +33,7 @@ const QString TekstLadowaniaBazy = QStringLiteral("Czekaj.. Trwa ładowanie bazy
 
 TMainForm::TMainForm(const QString& katalogProgramu, IKomunikaty* komunikaty, const TWskaznik& wskaznik,
                      TOpcjeGlownegoOkna opcje)
-    : katalog_(katalogProgramu), komunikaty_(komunikaty), komunikatyOkien_(this),
+    : katalog_(katalogProgramu), komunikatyOkien_(this),
       wstrzymane_(komunikaty ? *komunikaty : komunikatyOkien_),
       rejestr_(opcje.Rejestr ? std::move(*opcje.Rejestr) : Rejestr()),
       uklad_(opcje.Uklad ? std::move(*opcje.Uklad) : UkladProgramu()),

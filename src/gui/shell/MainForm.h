@@ -159,7 +159,6 @@ private:
     void UstawNazwyPrzyciskow();
 
     QString katalog_;
-    IKomunikaty* komunikaty_;
     TKomunikatyOkien komunikatyOkien_;
     // Komunikaty(): the given messages or the shared dialogs. With an early load, what comes
     // after the data steps is held until the load is taken over, so that its messages come
