@@ -5,6 +5,7 @@
 
 #include "gui/shell/Aplikacja.h"
 #include "support/IzolacjaTestu.h"
+#include "support/PlikiTestowe.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -164,19 +165,6 @@ inline void Kliknij(QWidget* okno, const char* przycisk) {
 inline void Klawisz(QWidget* okno, Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QWidget* cel = okno->focusWidget() ? okno->focusWidget() : okno;
     QTest::keyClick(cel, klawisz, mod);
-}
-
-inline void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(dane);
-    }
-}
-
-inline QByteArray CzytajPlik(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A program root in a temporary folder, with an empty quote database so that nothing but what a

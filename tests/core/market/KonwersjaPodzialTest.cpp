@@ -10,6 +10,7 @@
 #include "core/market/KonwersjaFormaty.h"
 #include "core/market/RekordyKursow.h"
 #include "support/KomunikatyTestowe.h"
+#include "support/PlikiTestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,11 +191,7 @@ TEST(KonwersjaPodzial, OneFileMatchesTheLiteralExportHoweverSplit) {
     unsigned ziarno = 1;
     for (const TRodzaj& r : rodzaje) {
         const QByteArray plik = Generuj(r, ziarno++);
-        {
-            QFile f(zrodlo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(plik);
-        }
+        ASSERT_TRUE(test::ZapiszPlik(zrodlo, plik));
         for (const TUstawienie& s : ustawienia) {
             TUstawieniaKonwersji u;
             for (const char* p = s.pola; *p; ++p) {
@@ -237,11 +234,7 @@ TEST(KonwersjaPodzial, ManyFilesByNameMatchTheLiteralExportHoweverSplit) {
     QTemporaryDir dir;
     const QString zrodlo = dir.filePath(QStringLiteral("wgpw_all.dat"));
     const QByteArray plik = Generuj({"random order", false, false, true, 45000}, 77);
-    {
-        QFile f(zrodlo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(plik);
-    }
+    ASSERT_TRUE(test::ZapiszPlik(zrodlo, plik));
     TUstawieniaKonwersji u;
     u.Wybrane = QStringList{QStringLiteral("N"), QStringLiteral("D"), QStringLiteral("C")};
     u.JedenPlik = false;
@@ -276,20 +269,12 @@ TEST(KonwersjaPodzial, StopAndErrorWhileReadingOverThreads) {
     QTemporaryDir dir;
     const QString zrodlo = dir.filePath(QStringLiteral("wgpw_all.dat"));
     const QByteArray plik = Generuj({"grouped", true, false, false, 200000}, 5);
-    {
-        QFile f(zrodlo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(plik);
-    }
+    ASSERT_TRUE(test::ZapiszPlik(zrodlo, plik));
     TUstawieniaKonwersji u;
     u.Wybrane = QStringList{QStringLiteral("N"), QStringLiteral("C")};
     u.Zastap = true;
     u.Cel = dir.filePath(QStringLiteral("eksport.txt"));
-    {
-        QFile f(u.Cel);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("stary\r\n");
-    }
+    ASSERT_TRUE(test::ZapiszPlik(u.Cel, "stary\r\n"));
     for (const qint64 granica : {qint64(1), qint64(200000)}) {
         std::vector<qint64> wywolania;
         TKomunikatyTestowe kom;

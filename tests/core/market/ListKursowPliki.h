@@ -4,6 +4,7 @@
 
 #include "core/common/Daty.h"
 #include "core/market/RekordyKursow.h"
+#include "support/PlikiTestowe.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -66,19 +67,6 @@ template <typename TRekord> std::vector<TRekord> Rekordy(const QByteArray& b) {
         w.push_back(TRekord::Czytaj(reinterpret_cast<const std::uint8_t*>(b.constData()) + od));
     }
     return w;
-}
-
-inline void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(dane);
-    }
-}
-
-inline QByteArray CzytajPlik(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A program root in a temporary folder with dane/kursy/ and its files.

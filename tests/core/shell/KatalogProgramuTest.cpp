@@ -1,5 +1,6 @@
 #include "core/shell/KatalogProgramu.h"
 #include "core/common/Pliki.h"
+#include "support/PlikiTestowe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,13 +11,6 @@
 
 namespace merkat {
 namespace {
-
-void Zapisz(const QString& sciezka, const QByteArray& tresc) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(sciezka).absolutePath()));
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tresc);
-}
 
 // Every entry below `katalog`, folders ending in '/', sorted.
 QStringList Drzewo(const QString& katalog) {
@@ -43,14 +37,14 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(P("usr/bin")));
-        Zapisz(P("usr/share/merkat/szkielet/dane/NDK.ini"), "WIG\r\n");
+        ASSERT_TRUE(test::ZapiszPlik(P("usr/share/merkat/szkielet/dane/NDK.ini"), "WIG\r\n"));
         ASSERT_TRUE(QDir().mkpath(P("usr/share/merkat/szkielet/dane/portfele")));
         ASSERT_TRUE(QDir().mkpath(P("usr/share/merkat/szkielet/tmp")));
-        Zapisz(P("usr/share/merkat/demo/dane/portfele/Demo.prt"), "portfel");
+        ASSERT_TRUE(test::ZapiszPlik(P("usr/share/merkat/demo/dane/portfele/Demo.prt"), "portfel"));
         ASSERT_TRUE(QDir().mkpath(P("build/src/gui")));
-        Zapisz(P("build/share/merkat/demo/dane/NDK.ini"), "z budowy");
-        Zapisz(P("build/share/merkat/szkielet/dane/NDK.ini"), "z budowy");
-        Zapisz(P("przenosny/dane/NDK.ini"), "WIG\r\n");
+        ASSERT_TRUE(test::ZapiszPlik(P("build/share/merkat/demo/dane/NDK.ini"), "z budowy"));
+        ASSERT_TRUE(test::ZapiszPlik(P("build/share/merkat/szkielet/dane/NDK.ini"), "z budowy"));
+        ASSERT_TRUE(test::ZapiszPlik(P("przenosny/dane/NDK.ini"), "WIG\r\n"));
         ASSERT_TRUE(QDir().mkpath(P("home/.local/share")));
     }
 
@@ -142,14 +136,14 @@ TEST_F(KatalogProgramuTest, TheFirstStartCopiesThePatternWholeAndWritableAndOnly
               QStringList{QStringLiteral("merkat")});
 
     // The next start finds the root and keeps what the user changed.
-    Zapisz(k.Katalog + QStringLiteral("/dane/NDK.ini"), "WIG20\r\n");
+    ASSERT_TRUE(test::ZapiszPlik(k.Katalog + QStringLiteral("/dane/NDK.ini"), "WIG20\r\n"));
     EXPECT_FALSE(UtworzKatalogStartu(k));
     EXPECT_EQ(CzytajCalyPlik(k.Katalog + QStringLiteral("/dane/NDK.ini")), "WIG20\r\n");
 }
 
 TEST_F(KatalogProgramuTest, AFolderThereWithoutARootGetsThePatternBesideWhatItHolds) {
     const TKatalogStartu k = UstalKatalogStartu(Otoczenie("usr/bin"));
-    Zapisz(k.Katalog + QStringLiteral("/tmp/notatka.txt"), "moje");
+    ASSERT_TRUE(test::ZapiszPlik(k.Katalog + QStringLiteral("/tmp/notatka.txt"), "moje"));
 
     EXPECT_TRUE(UtworzKatalogStartu(k));
     EXPECT_EQ(Drzewo(k.Katalog), (QStringList{QStringLiteral("dane/"), QStringLiteral("dane/NDK.ini"),

@@ -6,6 +6,7 @@
 #include "core/common/NumeryBledow.h"
 #include "core/market/ListKursowPliki.h"
 #include "support/KomunikatyTestowe.h"
+#include "support/PlikiTestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,6 @@ namespace {
 using test::Notowanie;
 using test::Odsetki;
 using test::TKomunikatyTestowe;
-
-void Zapisz(const QString& sciezka, const QByteArray& dane) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << sciezka.toStdString();
-    f.write(dane);
-}
 
 // What a load leaves, field by field.
 QStringList Stan(const TListKursow& b) {
@@ -89,11 +84,13 @@ TEST(WczesneLadowanie, SameDatabaseResultAndMessagesAsThePlainLoad) {
          }},
         {"a cut last record and a record without a day",
          [&](const QDir& k) {
-             Zapisz(k.filePath(QStringLiteral("wgpw.dat")), zlyDzien + QByteArray(13, 'x'));
+             ASSERT_TRUE(
+                 test::ZapiszPlik(k.filePath(QStringLiteral("wgpw.dat")), zlyDzien + QByteArray(13, 'x')));
          }},
         {"a cut interest file",
          [&](const QDir& k) {
-             Zapisz(k.filePath(QStringLiteral("odsetki.obl")), odsetki + QByteArray(3, 'x'));
+             ASSERT_TRUE(
+                 test::ZapiszPlik(k.filePath(QStringLiteral("odsetki.obl")), odsetki + QByteArray(3, 'x')));
          }},
         {"no bond nominal values",
          [&](const QDir& k) {
@@ -109,9 +106,10 @@ TEST(WczesneLadowanie, SameDatabaseResultAndMessagesAsThePlainLoad) {
         QTemporaryDir root;
         const QDir katalog(root.filePath(QStringLiteral("dane/kursy")));
         ASSERT_TRUE(QDir().mkpath(katalog.path()));
-        Zapisz(katalog.filePath(QStringLiteral("wgpw.dat")), wgpw);
-        Zapisz(katalog.filePath(QStringLiteral("obligacje.nom")), "DS=1000\r\nFW=10\r\n");
-        Zapisz(katalog.filePath(QStringLiteral("odsetki.obl")), odsetki);
+        ASSERT_TRUE(test::ZapiszPlik(katalog.filePath(QStringLiteral("wgpw.dat")), wgpw));
+        ASSERT_TRUE(
+            test::ZapiszPlik(katalog.filePath(QStringLiteral("obligacje.nom")), "DS=1000\r\nFW=10\r\n"));
+        ASSERT_TRUE(test::ZapiszPlik(katalog.filePath(QStringLiteral("odsetki.obl")), odsetki));
         p.przygotuj(katalog);
 
         TListKursow zwykla;
