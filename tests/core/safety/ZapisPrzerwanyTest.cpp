@@ -121,6 +121,24 @@ struct TZapisPliku {
     QStringList pliki;                              // what it rewrites, below the root
 };
 
+// The quote export over an old target of 300 lines, appended to or replaced.
+TZapisPliku ZapisEksportu(const char* opis, bool zastap) {
+    return {opis,
+            [](const QString& root) {
+                BazaKursow(root);
+                Zapisz(root, QStringLiteral("eksport/notowania.txt"),
+                       QByteArray("stara linia\r\n").repeated(300));
+            },
+            [zastap](const QString& root) {
+                TKomunikatyTestowe k;
+                TUstawieniaKonwersji u = UstawieniaEksportu(root);
+                u.Zastap = zastap;
+                return Konwertuj(u, Sciezka(root, "dane/kursy/wgpw_all.dat"), k) ==
+                       TWynikKonwersji::Zakonczona;
+            },
+            {QStringLiteral("eksport/notowania.txt")}};
+}
+
 const std::vector<TZapisPliku>& Zapisy() {
     static const std::vector<TZapisPliku> zapisy = {
         {"commission table",
@@ -192,31 +210,8 @@ const std::vector<TZapisPliku>& Zapisy() {
          },
          {QStringLiteral("dane/kalendarz.dat"), QStringLiteral("dane/notreaded.dat"),
           QStringLiteral("dane/infos.dat"), QStringLiteral("dane/rdkal.dat")}},
-        {"quote export appended to its target",
-         [](const QString& root) {
-             BazaKursow(root);
-             Zapisz(root, QStringLiteral("eksport/notowania.txt"),
-                    QByteArray("stara linia\r\n").repeated(300));
-         },
-         [](const QString& root) {
-             TKomunikatyTestowe k;
-             return Konwertuj(UstawieniaEksportu(root), Sciezka(root, "dane/kursy/wgpw_all.dat"), k) ==
-                    TWynikKonwersji::Zakonczona;
-         },
-         {QStringLiteral("eksport/notowania.txt")}},
-        {"quote export replacing its target",
-         [](const QString& root) {
-             BazaKursow(root);
-             Zapisz(root, QStringLiteral("eksport/notowania.txt"),
-                    QByteArray("stara linia\r\n").repeated(300));
-         },
-         [](const QString& root) {
-             TKomunikatyTestowe k;
-             TUstawieniaKonwersji u = UstawieniaEksportu(root);
-             u.Zastap = true;
-             return Konwertuj(u, Sciezka(root, "dane/kursy/wgpw_all.dat"), k) == TWynikKonwersji::Zakonczona;
-         },
-         {QStringLiteral("eksport/notowania.txt")}},
+        ZapisEksportu("quote export appended to its target", false),
+        ZapisEksportu("quote export replacing its target", true),
         {"range rebuild of wgpw.dat",
          [](const QString& root) { BazaKursow(root); },
          [](const QString& root) {
