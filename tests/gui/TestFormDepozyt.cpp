@@ -109,6 +109,7 @@ void TestFormDepozyt::AddChangeAndDeleteThroughTheControlsAndOkWritesTheTable() 
         Wypelnij(w, "FQQQH05", QDate(2005, 3, 18), "7,25", "100");
         test::Kliknij(w, "Button1");
         poDodaniu = Wiersze(w);
+        test::Zrzut(w, QStringLiteral("depozyty.png"));
         // A percent that is no number is refused before the list changes; the fields keep it.
         Wypelnij(w, "FQQQH05", QDate(2005, 3, 18), ",", "100");
         test::Kliknij(w, "Button1");
